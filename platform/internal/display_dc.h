@@ -1,0 +1,34 @@
+/*
+ * display_dc.h - how USER hands a window's pixels to GDI.
+ *
+ * USER owns windows, their surfaces and update regions; GDI owns DCs. A display DC draws on
+ * the surface of its window (looked up again at every drawing call, so resizing a window
+ * never leaves a DC with a stale surface), clipped to a rectangle and, while painting, to a
+ * mask of the update region taken at BeginPaint.
+ */
+#ifndef WIN16_DISPLAY_DC_H
+#define WIN16_DISPLAY_DC_H
+
+#include <stdint.h>
+
+#include "surface.h"
+#include "windows.h"
+
+/* ---- provided by GDI ---- */
+
+/* A DC on hwnd's client surface. `clip` is in client coordinates; `mask`, when not null, is
+   copied: one byte a pixel of the surface as it is now, nonzero = may be painted. Returns 0
+   when GDI fault injection or memory says no. The DC starts with the stock objects, the
+   built-in system font, black text on a white opaque background. */
+HDC GdiCreateDisplayDC(HWND hwnd, const RECT* clip, const uint8_t* mask);
+/* Frees a display DC; objects selected into it stay alive (they belong to the caller). */
+void GdiDeleteDisplayDC(HDC hdc);
+/* The window of a display DC, or 0. */
+HWND GdiDisplayDCWindow(HDC hdc);
+
+/* ---- provided by USER ---- */
+
+/* The client-area surface of a window, or null when hwnd is not a window. */
+Surface* UserWindowSurface(HWND hwnd);
+
+#endif /* WIN16_DISPLAY_DC_H */

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs what the build needs on Debian 12, and only what is missing: the compiler with
+# 32-bit multilib support, CMake, GoogleTest's source and the i386 development packages.
+set -eu
+
+PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
+  libpng-dev:i386 zlib1g-dev:i386"
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+
+case " $(dpkg --print-foreign-architectures 2>/dev/null | tr '\n' ' ') " in
+  *" i386 "*) ;;
+  *) echo "install-deps: adding the i386 architecture"; $SUDO dpkg --add-architecture i386 ;;
+esac
+
+missing=""
+for pkg in $PACKAGES; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  case "$status" in
+    *"install ok installed"*) ;;
+    *) missing="$missing $pkg" ;;
+  esac
+done
+
+if [ -n "$missing" ]; then
+  echo "install-deps: installing$missing"
+  $SUDO apt-get update
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+fi
