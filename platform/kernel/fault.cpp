@@ -1,0 +1,45 @@
+/*
+ * fault.cpp - HostFail and the per-kind countdown behind Win16FaultNext.
+ *
+ * Invariant: a kind injects only while its `failing` count is above zero; `after` counts
+ * the successful calls still to pass first. Single-threaded, like the rest of the layer.
+ */
+#include "fault.h"
+#include "winhost.h"
+
+namespace {
+
+struct FaultPlan {
+  int after;   /* successful calls still to let through, >= 0 */
+  int failing; /* failing calls still to come, >= 0; 0 = not injecting */
+};
+
+const int kFaultKinds = 4; /* index = HOST_FAIL_* value; 0 unused */
+FaultPlan g_plans[kFaultKinds];
+
+bool KnownKind(int kind) {
+  return kind > 0 && kind < kFaultKinds;
+}
+
+} // namespace
+
+extern "C" void HostFail(int kind, int after, int count) {
+  if (!KnownKind(kind))
+    return;
+  g_plans[kind].after = after > 0 ? after : 0;
+  g_plans[kind].failing = count > 0 ? count : 0;
+}
+
+bool Win16FaultNext(int kind) {
+  if (!KnownKind(kind))
+    return false;
+  FaultPlan& plan = g_plans[kind];
+  if (plan.failing == 0)
+    return false;
+  if (plan.after > 0) {
+    plan.after--;
+    return false;
+  }
+  plan.failing--;
+  return true;
+}
