@@ -10,6 +10,8 @@
 #ifndef WIN16_FAULT_H
 #define WIN16_FAULT_H
 
+#include "winhost.h" /* HOST_FAIL_* */
+
 /* kind: HOST_FAIL_ALLOC, HOST_FAIL_LOCK or HOST_FAIL_GDI. True when this call must fail;
    counts the call either way. Unknown kinds never fail. */
 bool Win16FaultNext(int kind);
