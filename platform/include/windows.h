@@ -135,6 +135,10 @@ typedef struct tagSIZE {
 
 /* ==== KERNEL ============================================================================ */
 
+/* KERNEL's handles in the 0xC001..0xFFFF space: instances (= modules) 0xE001..0xEFFD, the
+   program's own instance always 0xE001, the task 0xEFFF, found resources (HRSRC)
+   0xF001..0xFFFF. 0xC001..0xDFFF is left to USER (cursors, menus). */
+
 /* Global memory */
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
@@ -209,6 +213,7 @@ void WINAPI FreeProcInstance(FARPROC proc);
 HRSRC WINAPI FindResource(HINSTANCE inst, LPCSTR name, LPCSTR type);
 HGLOBAL WINAPI LoadResource(HINSTANCE inst, HRSRC res);
 void FAR* WINAPI LockResource(HGLOBAL res);
+#define UnlockResource(res) GlobalUnlock(res)
 BOOL WINAPI FreeResource(HGLOBAL res);
 DWORD WINAPI SizeofResource(HINSTANCE inst, HRSRC res);
 
