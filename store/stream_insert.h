@@ -1,0 +1,29 @@
+/*
+ * stream_insert.h - inserting a NUL-terminated text stream into the document: paragraphs
+ * separated by CR LF, escape sequences inside (coded form), or one typed character (or
+ * Enter) repeated under a given sequence.
+ *
+ * Rules for a stream: CR LF separates paragraphs (a lone CR is a character); every
+ * sequence is complete, ends with the escape byte and is not the last thing in the
+ * stream; a sequence right before CR LF governs that paragraph's CR; characters before the
+ * first sequence take the sequence in effect at the insertion point.
+ */
+#ifndef POLYEDIT_STORE_STREAM_INSERT_H
+#define POLYEDIT_STORE_STREAM_INSERT_H
+
+#include "windows.h"
+#include "control/viewinfo.h"
+#include "store/edit_records.h"
+
+/* Inserts text at *pos and moves *pos to the end of what was inserted. repeat 0: text is a
+   coded stream; sequence, when given, governs its leading characters instead of the
+   sequence in effect at *pos. repeat r >= 1: text is one character, or CR LF, inserted r
+   times under sequence (the caret's). Each paragraph written into has needsWrap lowered to
+   the first column touched. *extent describes the change for the redisplay.
+   0; STORE_BADPOS (-2); STORE_NOMEM (-3); STORE_BADTEXT (-4) for a malformed stream. On
+   failure what was inserted before the faulty segment stays, every paragraph still whole,
+   and *pos and extent->last describe its end. The document must be locked. */
+int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
+                 LPCSTR text, WORD repeat, EditExtent FAR* extent);
+
+#endif /* POLYEDIT_STORE_STREAM_INSERT_H */
