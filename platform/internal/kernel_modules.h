@@ -29,4 +29,12 @@ void* Win16ModuleSymbol(HINSTANCE inst, const char* name);
    unloaded (after its WEP ran). At most 8 listeners; false when there is no room. */
 bool Win16OnModuleUnload(void (*listener)(HINSTANCE inst));
 
+/* Opens a module file for reading its resources only: the name is mapped and searched as
+   LoadLibrary does, but LibMain does not run and no instance is made. A module loaded
+   already is opened again (the loader shares it). Null when the file cannot be loaded. */
+void* Win16OpenModuleFile(LPCSTR name);
+/* The resource table of an object from Win16OpenModuleFile, or null. */
+const WIN16RESOURCE* Win16ModuleFileResources(void* file);
+void Win16CloseModuleFile(void* file);
+
 #endif /* WIN16_KERNEL_MODULES_H */

@@ -362,3 +362,21 @@ bool Win16OnModuleUnload(void (*listener)(HINSTANCE inst)) {
   table.listeners[table.listenerCount++] = listener;
   return true;
 }
+
+void* Win16OpenModuleFile(LPCSTR name) {
+  if (name == nullptr || name[0] == '\0')
+    return nullptr;
+  std::string path;
+  HINSTANCE error = 0;
+  return OpenSharedObject(SharedObjectName(name), &path, &error);
+}
+
+const WIN16RESOURCE* Win16ModuleFileResources(void* file) {
+  ResourcesProc table = file != nullptr ? (ResourcesProc)dlsym(file, WIN16_MODULE_RESOURCES_NAME) : nullptr;
+  return table != nullptr ? table() : nullptr;
+}
+
+void Win16CloseModuleFile(void* file) {
+  if (file != nullptr)
+    dlclose(file);
+}
