@@ -848,6 +848,8 @@ void WINAPI MessageBeep(UINT type);
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+/* What colour routines return on failure (GetPixel outside the clip, a bad DC). */
+#define CLR_INVALID 0xFFFFFFFFL
 
 /* Stock objects */
 #define WHITE_BRUSH 0
@@ -894,9 +896,20 @@ void WINAPI MessageBeep(UINT type);
 
 /* Binary raster operations (SetROP2) */
 #define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
 #define R2_NOT 6
 #define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
 #define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
 #define R2_WHITE 16
 
 /* Text alignment */
@@ -979,6 +992,23 @@ void WINAPI MessageBeep(UINT type);
 #define DT_PLOTTER 0
 #define DT_RASDISPLAY 1
 #define DT_RASPRINTER 2
+#define CLIPCAPS 36
+#define SIZEPALETTE 104
+#define NUMRESERVED 106
+#define COLORRES 108
+/* RASTERCAPS bits */
+#define RC_BITBLT 0x0001
+#define RC_BANDING 0x0002
+#define RC_SCALING 0x0004
+#define RC_BITMAP64 0x0008
+#define RC_GDI20_OUTPUT 0x0010
+#define RC_DI_BITMAP 0x0080
+#define RC_PALETTE 0x0100
+#define RC_DIBTODEV 0x0200
+#define RC_BIGFONT 0x0400
+#define RC_STRETCHBLT 0x0800
+#define RC_FLOODFILL 0x1000
+#define RC_STRETCHDIB 0x2000
 
 /* Printer escapes */
 #define NEWFRAME 1
@@ -1056,6 +1086,8 @@ typedef struct tagLOGBRUSH {
 #define BS_SOLID 0
 #define BS_NULL 1
 #define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
 
 /* Device contexts */
 HDC WINAPI CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void FAR* initData);
@@ -1095,6 +1127,15 @@ int WINAPI SetROP2(HDC hdc, int rop);
 int WINAPI GetROP2(HDC hdc);
 DWORD WINAPI SetViewportOrg(HDC hdc, int x, int y);
 DWORD WINAPI GetViewportOrg(HDC hdc);
+/* The current position: x in the low word, y in the high word. */
+DWORD WINAPI GetCurrentPosition(HDC hdc);
+/* The bounding rectangle of what the DC may paint, in logical coordinates; returns
+   SIMPLEREGION (NULLREGION when empty, ERROR for a bad DC). */
+int WINAPI GetClipBox(HDC hdc, LPRECT rect);
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
 
 /* Text */
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC tm);
@@ -1122,6 +1163,8 @@ int WINAPI DrawText(HDC hdc, LPCSTR s, int count, LPRECT rect, UINT format);
 #define DT_SINGLELINE 0x0020
 #define DT_EXPANDTABS 0x0040
 #define DT_NOCLIP 0x0100
+#define DT_EXTERNALLEADING 0x0200
+#define DT_CALCRECT 0x0400
 #define DT_NOPREFIX 0x0800
 
 /* Drawing and pixels */

@@ -1,0 +1,94 @@
+/*
+ * pixels.cpp - the drawing target of a DC and the per-pixel raster operations.
+ *
+ * Every write goes through GdiTargetFill or GdiTargetPlot, which clip to the surface, the
+ * DC's clip rectangle and the paint mask. The sixteen binary raster operations differ only
+ * in the function of pen and destination, so they are one routine table.
+ */
+#include <algorithm>
+
+#include "display_dc.h"
+#include "gdi_dc.h"
+
+namespace {
+
+const uint32_t kPixelMask = 0x00FFFFFF;
+
+uint32_t OpBlack(uint32_t, uint32_t) { return 0; }
+uint32_t OpNotMergePen(uint32_t d, uint32_t s) { return ~(s | d) & kPixelMask; }
+uint32_t OpMaskNotPen(uint32_t d, uint32_t s) { return ~s & d & kPixelMask; }
+uint32_t OpNotCopyPen(uint32_t, uint32_t s) { return ~s & kPixelMask; }
+uint32_t OpMaskPenNot(uint32_t d, uint32_t s) { return s & ~d & kPixelMask; }
+uint32_t OpNot(uint32_t d, uint32_t) { return ~d & kPixelMask; }
+uint32_t OpXorPen(uint32_t d, uint32_t s) { return (s ^ d) & kPixelMask; }
+uint32_t OpNotMaskPen(uint32_t d, uint32_t s) { return ~(s & d) & kPixelMask; }
+uint32_t OpMaskPen(uint32_t d, uint32_t s) { return s & d & kPixelMask; }
+uint32_t OpNotXorPen(uint32_t d, uint32_t s) { return ~(s ^ d) & kPixelMask; }
+uint32_t OpNop(uint32_t d, uint32_t) { return d; }
+uint32_t OpMergeNotPen(uint32_t d, uint32_t s) { return (~s | d) & kPixelMask; }
+uint32_t OpCopyPen(uint32_t, uint32_t s) { return s & kPixelMask; }
+uint32_t OpMergePenNot(uint32_t d, uint32_t s) { return (s | ~d) & kPixelMask; }
+uint32_t OpMergePen(uint32_t d, uint32_t s) { return (s | d) & kPixelMask; }
+uint32_t OpWhite(uint32_t, uint32_t) { return kPixelMask; }
+
+/* Indexed by the R2_ code; entry 0 is no code. */
+const GdiPixelOp kRop2Ops[R2_WHITE + 1] = {
+    nullptr,      OpBlack,    OpNotMergePen, OpMaskNotPen,  OpNotCopyPen, OpMaskPenNot,
+    OpNot,        OpXorPen,   OpNotMaskPen,  OpMaskPen,     OpNotXorPen,  OpNop,
+    OpMergeNotPen, OpCopyPen, OpMergePenNot, OpMergePen,    OpWhite,
+};
+
+} // namespace
+
+GdiPixelOp GdiRop2Op(int rop2) {
+  return rop2 >= R2_BLACK && rop2 <= R2_WHITE ? kRop2Ops[rop2] : nullptr;
+}
+
+bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target) {
+  Surface* surface = dc->kind == GDI_DC_DISPLAY ? UserWindowSurface(dc->hwnd) : dc->surface;
+  if (!surface || !surface->pixels) return false;
+  target->surface = surface;
+  target->clipLeft = 0;
+  target->clipTop = 0;
+  target->clipRight = surface->width;
+  target->clipBottom = surface->height;
+  if (dc->hasClip) {
+    target->clipLeft = std::max(target->clipLeft, (int)dc->clip.left);
+    target->clipTop = std::max(target->clipTop, (int)dc->clip.top);
+    target->clipRight = std::min(target->clipRight, (int)dc->clip.right);
+    target->clipBottom = std::min(target->clipBottom, (int)dc->clip.bottom);
+  }
+  target->clipRight = std::max(target->clipRight, target->clipLeft);
+  target->clipBottom = std::max(target->clipBottom, target->clipTop);
+  target->mask = dc->mask.empty() ? nullptr : dc->mask.data();
+  target->maskWidth = dc->maskWidth;
+  target->maskHeight = dc->maskHeight;
+  target->originX = dc->state.viewportX;
+  target->originY = dc->state.viewportY;
+  return true;
+}
+
+void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,
+                   uint32_t src) {
+  left = std::max(left, t->clipLeft);
+  top = std::max(top, t->clipTop);
+  right = std::min(right, t->clipRight);
+  bottom = std::min(bottom, t->clipBottom);
+  for (int y = top; y < bottom; y++) {
+    uint32_t* row = GdiTargetPixel(t, 0, y);
+    for (int x = left; x < right; x++)
+      if (!t->mask || GdiTargetVisible(t, x, y)) row[x] = op(row[x], src);
+  }
+}
+
+void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
+  if (!GdiTargetVisible(t, x, y)) return;
+  uint32_t* pixel = GdiTargetPixel(t, x, y);
+  *pixel = op(*pixel, src);
+}
+
+bool GdiSysColorBrush(HBRUSH brush, COLORREF* color) {
+  if (brush < 1 || brush > COLOR_BTNHIGHLIGHT + 1) return false;
+  *color = GetSysColor(brush - 1) & 0x00FFFFFF;
+  return true;
+}

@@ -1,0 +1,138 @@
+/*
+ * gdi_dc.h - device contexts: the record behind an HDC and the drawing target a drawing
+ * call works on.
+ *
+ * A DC is one of four kinds: a display DC on a window's client surface (looked up through
+ * USER at every call), a printer DC with its own page surface, an information context (a
+ * printer without a surface: it measures and answers queries, draws nothing) or a memory DC
+ * on a 1 x 1 surface. Coordinates given to a drawing call are logical; device = logical +
+ * the viewport origin. Every pixel written passes the target's clip: the surface, the DC's
+ * clip rectangle and, while painting, the update mask.
+ *
+ * Invariants: state.font, state.pen and state.brush are always live objects of their kind
+ * (a selected or saved object cannot be deleted); saved[k] is save level k + 1.
+ */
+#ifndef WIN16_GDI_DC_H
+#define WIN16_GDI_DC_H
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "gdi_font.h"
+#include "surface.h"
+#include "windows.h"
+
+struct GdiPrinter;
+
+enum GdiDCKind : uint8_t {
+  GDI_DC_DISPLAY = 1,
+  GDI_DC_PRINTER,
+  GDI_DC_INFO,
+  GDI_DC_MEMORY,
+};
+
+/* Which device's capabilities a DC reports. */
+enum GdiDevice : uint8_t {
+  GDI_DEVICE_SCREEN = 1,
+  GDI_DEVICE_PRINTER,
+};
+
+/* Everything SaveDC keeps and RestoreDC puts back. */
+struct GdiDCState {
+  HFONT font;
+  HPEN pen;
+  HBRUSH brush;
+  COLORREF textColor;  /* black at creation */
+  COLORREF bkColor;    /* white at creation */
+  int bkMode;          /* OPAQUE or TRANSPARENT */
+  int rop2;            /* R2_BLACK..R2_WHITE, R2_COPYPEN at creation */
+  UINT textAlign;      /* TA_ flags */
+  int viewportX;       /* device x of logical 0 */
+  int viewportY;       /* device y of logical 0 */
+  int positionX;       /* current position, logical */
+  int positionY;
+};
+
+struct GdiDC {
+  HDC handle;
+  GdiDCKind kind;
+  GdiDevice device;
+  HWND hwnd;                 /* display DCs: the window whose surface is drawn on */
+  Surface* surface;          /* printer and memory DCs: owned; null otherwise */
+  bool hasClip;              /* display DCs: clip is set */
+  RECT clip;                 /* device coordinates */
+  std::vector<uint8_t> mask; /* empty, or maskWidth * maskHeight bytes, nonzero = paintable */
+  int maskWidth;
+  int maskHeight;
+  GdiDCState state;
+  std::vector<GdiDCState> saved; /* SaveDC levels, oldest first */
+  GdiPrinter* printer;           /* printer and information DCs: owned */
+};
+
+/* The DC behind hdc, or null (no warning). */
+GdiDC* GdiDCLookup(HDC hdc);
+/* Like GdiDCLookup, and writes a warning naming api when hdc is not a DC. */
+GdiDC* GdiDCFromHandle(HDC hdc, const char* api);
+/* Frees a DC record with its surface and printer (the handle table calls it). */
+void GdiDCFree(GdiDC* dc);
+/* The font currently selected into dc (never null). */
+GdiFont* GdiDCFont(const GdiDC* dc);
+
+/* ---- The drawing target: what one drawing call may touch ---- */
+
+struct GdiTarget {
+  Surface* surface;    /* never null once opened */
+  int clipLeft;        /* device coordinates, within the surface, left <= right */
+  int clipTop;
+  int clipRight;
+  int clipBottom;
+  const uint8_t* mask; /* null, or maskWidth * maskHeight bytes */
+  int maskWidth;
+  int maskHeight;
+  int originX;         /* the viewport origin: device = logical + origin */
+  int originY;
+};
+
+/* Opens dc for drawing; false when it has nothing to draw on (an information context, a
+   display DC whose window is gone). */
+bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target);
+
+inline bool GdiTargetVisible(const GdiTarget* t, int x, int y) {
+  if (x < t->clipLeft || x >= t->clipRight || y < t->clipTop || y >= t->clipBottom) return false;
+  if (!t->mask) return true;
+  return x < t->maskWidth && y < t->maskHeight && t->mask[(size_t)y * t->maskWidth + x] != 0;
+}
+
+inline uint32_t* GdiTargetPixel(const GdiTarget* t, int x, int y) {
+  return t->surface->pixels + (size_t)y * t->surface->width + x;
+}
+
+/* A pixel operation: the new pixel from the destination and the source (pen, brush or
+   copied pixel), all 0x00RRGGBB. */
+typedef uint32_t (*GdiPixelOp)(uint32_t dest, uint32_t src);
+
+/* The operation of a binary raster code R2_BLACK..R2_WHITE (1..16); null for others. */
+GdiPixelOp GdiRop2Op(int rop2);
+
+/* Applies op with src to every visible pixel of [left, right) x [top, bottom), device
+   coordinates (clipped here). */
+void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,
+                   uint32_t src);
+/* Applies op to the one pixel (x, y), device coordinates, when it is visible. */
+void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src);
+
+/* How a brush paints: not at all (no such brush, or a hollow one) or with one pixel value. */
+enum GdiBrushPaint : uint8_t {
+  GDI_BRUSH_BAD = 0,
+  GDI_BRUSH_HOLLOW,
+  GDI_BRUSH_SOLID,
+};
+/* The paint of a brush handle, a stock one, or a system colour index + 1 (1..21); for
+   GDI_BRUSH_SOLID *pixel receives the surface pixel. */
+GdiBrushPaint GdiBrushPixel(HBRUSH brush, uint32_t* pixel);
+
+/* The system colour of a brush value 1..21 (COLOR_* + 1), as a COLORREF; false for others. */
+bool GdiSysColorBrush(HBRUSH brush, COLORREF* color);
+
+#endif /* WIN16_GDI_DC_H */

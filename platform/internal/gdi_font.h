@@ -1,0 +1,76 @@
+/*
+ * gdi_font.h - fonts as GDI sees them: a record with the metrics, an advance per byte and a
+ * glyph rasteriser, behind one routine table per font engine.
+ *
+ * The text routines only ever use GdiFontAdvance, GdiFontGlyph and the metrics, so another
+ * engine (outline fonts) plugs in by filling a GdiFont with its own table and data.
+ * Fonts are in device pixels: the same font object gives the same metrics on the screen and
+ * on the printer.
+ *
+ * Invariants: metrics.tmHeight >= 1, metrics.tmAscent + metrics.tmDescent == tmHeight;
+ * every advance is >= 0; a cached glyph never changes for the font's life (glyphs of very
+ * large cells are not cached: they are rasterised again into one scratch glyph).
+ */
+#ifndef WIN16_GDI_FONT_H
+#define WIN16_GDI_FONT_H
+
+#include <stdint.h>
+
+#include <memory>
+#include <vector>
+
+#include "windows.h"
+
+/* The largest cell height or width accepted, in pixels; CreateFont refuses larger. */
+#define GDI_FONT_MAX_PIXELS 4096
+
+/* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner. */
+struct GdiGlyph {
+  int left;                      /* x of the bitmap's first column, from the cell's left */
+  int top;                       /* y of the bitmap's first row, from the cell's top */
+  int width;                     /* >= 0 */
+  int height;                    /* >= 0 */
+  std::vector<uint8_t> coverage; /* width * height, row-major; nonzero = ink */
+};
+
+struct GdiFont;
+
+/* What an engine provides. All routines take a font the engine itself filled in. */
+struct GdiFontEngine {
+  const char* name;
+  /* Advance width of byte ch, >= 0. */
+  int (*advance)(const GdiFont* font, BYTE ch);
+  /* Fills glyph with the ink of ch; false when memory runs out. */
+  bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph);
+  /* Frees engineData; may be null. */
+  void (*release)(GdiFont* font);
+};
+
+struct GdiFont {
+  LOGFONT request;                  /* as given to CreateFont, face NUL-terminated */
+  TEXTMETRIC metrics;               /* device pixels; the aspect fields are set per DC */
+  char face[LF_FACESIZE];           /* what GetTextFace reports */
+  const GdiFontEngine* engine;      /* never null */
+  void* engineData;                 /* the engine's own */
+  std::unique_ptr<GdiGlyph> cache[256]; /* rasterised glyphs, filled on first use */
+  std::unique_ptr<GdiGlyph> scratch;    /* the last glyph of a cell too large to cache */
+};
+
+/* A font for the request: a face beginning with "Fixed", or no other engine's face, gives the
+   built-in font (gdi_builtin_font.h). Null when the request is out of range or memory runs
+   out. The face name is read up to LF_FACESIZE bytes. */
+GdiFont* GdiFontCreate(const LOGFONT* request);
+/* The built-in font as the stock fonts use it: 16 pixels high, 8 wide, face "System". */
+GdiFont* GdiFontCreateStock(void);
+void GdiFontDestroy(GdiFont* font);
+
+inline int GdiFontAdvance(const GdiFont* font, BYTE ch) {
+  return font->engine->advance(font, ch);
+}
+/* The glyph of ch; null when memory runs out. Valid until the next call for the same font
+   (cached glyphs stay valid for the font's life). */
+const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch);
+/* Sum of the advances of count bytes of s (count >= 0). */
+long GdiFontTextWidth(const GdiFont* font, const char* s, int count);
+
+#endif /* WIN16_GDI_FONT_H */
