@@ -1,0 +1,80 @@
+/*
+ * settings.cpp - font metrics, read-only mode and the modified flag.
+ *
+ * Both VM_SETFONT and VM_SETREADONLY re-run the focus messages when the control has the
+ * focus, so that the caret is recreated at its new size or shade; the parent then sees the
+ * focus notifications again.
+ */
+#include "control/settings.h"
+
+#include "control/geometry.h"
+
+/* The metrics of font on a DC of the control. RETURNS 0; 1 when there is no DC or the
+   font cannot be selected. */
+static WORD ReadFontMetrics(HWND hwnd, HFONT font, TEXTMETRIC FAR* tm) {
+  HDC hdc = GetDC(hwnd);
+  if (hdc == 0) return 1;
+  HGDIOBJ previous = SelectObject(hdc, font);
+  BOOL ok = previous != 0 && GetTextMetrics(hdc, tm);
+  if (previous != 0) SelectObject(hdc, previous);
+  ReleaseDC(hwnd, hdc);
+  return ok ? 0 : 1;
+}
+
+LRESULT HandleSetFont(HWND hwnd, ViewInfo FAR* view, HFONT font) {
+  TEXTMETRIC tm;
+  if (ReadFontMetrics(hwnd, font, &tm) != 0) return 1;
+  ViewMetrics saved;
+  SaveViewMetrics(view, &saved);
+  ApplyFontMetrics(view, &tm);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  ApplyClientSize(view, (WORD)client.right, (WORD)client.bottom);
+  if (EnsureLineSnap(view, view->pageLines) != 0) {
+    RestoreViewMetrics(view, &saved);
+    return 1;
+  }
+  if (GetFocus() == hwnd) {
+    SendMessage(hwnd, WM_KILLFOCUS, hwnd, 0);
+    SendMessage(hwnd, WM_SETFOCUS, hwnd, 0);
+  }
+  view->layoutValid = 0;
+  InvalidateRect(hwnd, NULL, TRUE);
+  return 0;
+}
+
+/* 1 when the mouse cursor lies over the control's client area. */
+static WORD CursorOverClient(HWND hwnd) {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  POINT topLeft = {client.left, client.top};
+  POINT bottomRight = {client.right, client.bottom};
+  ClientToScreen(hwnd, &topLeft);
+  ClientToScreen(hwnd, &bottomRight);
+  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  return PtInRect(&screen, cursor) ? 1 : 0;
+}
+
+LRESULT HandleSetReadOnly(HWND hwnd, ViewInfo FAR* view, WORD mode) {
+  if (mode == view->readOnly) return 0;
+  view->readOnly = mode;
+  if (GetFocus() == hwnd) SendMessage(hwnd, WM_SETFOCUS, hwnd, 0);
+  /* The cursor changes at once, not at the next mouse move. */
+  if (CursorOverClient(hwnd)) SendMessage(hwnd, WM_SETCURSOR, hwnd, HTCLIENT);
+  return 0;
+}
+
+LRESULT HandleGetReadOnly(const ViewInfo FAR* view) {
+  return view->readOnly != 0 ? 1 : 0;
+}
+
+LRESULT HandleGetModify(const ViewInfo FAR* view) {
+  return (LRESULT)(int16_t)view->modified;
+}
+
+LRESULT HandleSetModify(ViewInfo FAR* view, WORD value) {
+  view->modified = value;
+  return 0;
+}
