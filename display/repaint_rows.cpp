@@ -1,0 +1,59 @@
+/*
+ * repaint_rows.cpp - the redisplay's band repaint: erase a band of rows (only the right
+ * part of a changed first row), draw every line meeting the band whole (transparent text
+ * drawn over identical text leaves it unchanged) and the ruled lines inside it.
+ */
+#include "display/repaint_rows.h"
+
+#include "control/instance.h"
+#include "control/messages.h"
+#include "control/parent_protocol.h"
+#include "display/draw_lines.h"
+#include "interact/position_map.h"
+#include "layout/viewwindow.h"
+
+/* The ruled lines at the bottom of each row slot inside band. */
+static void DrawBandRules(HWND hwnd, HDC hdc, const RECT* band, int16_t lineHeight) {
+  HPEN pen = GetRulePen(hwnd);
+  if (pen == 0) return;
+  HGDIOBJ oldPen = SelectObject(hdc, pen);
+  int oldMode = SetBkMode(hdc, TRANSPARENT);
+  for (int32_t y = band->top + lineHeight - 1; y < band->bottom; y += lineHeight) {
+    MoveToEx(hdc, band->left, (int)y, NULL);
+    LineTo(hdc, band->right, (int)y);
+  }
+  SetBkMode(hdc, oldMode);
+  SelectObject(hdc, oldPen);
+}
+
+WORD RepaintRows(const ViewInfo FAR* view, HWND hwnd, WORD first, WORD last,
+                 int16_t lineHeight, TextPos pos, const RECT FAR* rect, int16_t xLimit,
+                 int16_t top, WORD partial) {
+  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  if (brush == 0) return 1;
+  HDC hdc = GetViewDC(hwnd);
+  RECT band = *rect;
+  band.top = (int16_t)(top + lineHeight * (first - 1));
+  band.bottom = (int16_t)(top + lineHeight * last);
+  HGDIOBJ oldBrush = SelectObject(hdc, brush);
+  int16_t skip = 0;
+  WORD offset = 0, chars = 0;
+  if (partial != 0 && ViewRowOfPos(view, pos, &offset, &chars) == (int)first) {
+    POINT p = TextPosToPoint(view, hwnd, pos, 0);
+    if (p.x > xLimit) {
+      PatBlt(hdc, p.x, p.y, rect->right, lineHeight, PATCOPY); /* to past the right edge */
+      skip = lineHeight;
+      first++;
+    }
+  }
+  if (last >= first)
+    PatBlt(hdc, band.left, band.top + skip, band.right - band.left,
+           band.bottom - skip - band.top, PATCOPY);
+  WORD status = DrawViewLines(view, hwnd, hdc, &band, lineHeight);
+  DrawBandRules(hwnd, hdc, &band, lineHeight);
+  SelectObject(hdc, oldBrush);
+  DeleteObject(brush);
+  ReleaseViewDC(hwnd, hdc);
+  if (status == 0) NotifyParent(hwnd, VN_UPDATE);
+  return status;
+}
