@@ -152,8 +152,9 @@ bool FileExists(const std::string& path) {
 }
 
 /* dlopens a shared object found next to the program or by the loader's search. On
-   failure *error is the LoadLibrary code. */
-void* OpenSharedObject(const std::string& file, std::string* loadedPath, HINSTANCE* error) {
+   failure *error is the LoadLibrary code and a warning names `api`. */
+void* OpenSharedObject(const char* api, const std::string& file, std::string* loadedPath,
+                       HINSTANCE* error) {
   std::string path = file;
   if (file.find('/') == std::string::npos) {
     std::string beside = FolderOf(ProgramPath()) + "/" + file;
@@ -163,10 +164,11 @@ void* OpenSharedObject(const std::string& file, std::string* loadedPath, HINSTAN
   void* object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (object == nullptr) {
     const char* why = dlerror();
-    bool missing = path.find('/') != std::string::npos ? !FileExists(path)
-                                                        : why == nullptr || strstr(why, "No such file") != nullptr;
+    bool missing = path.find('/') != std::string::npos
+                       ? !FileExists(path)
+                       : why == nullptr || strstr(why, "No such file") != nullptr;
     *error = missing ? kErrorFileNotFound : kErrorBadFormat;
-    Win16Warn("LoadLibrary", "cannot load %s: %s", path.c_str(), why != nullptr ? why : "?");
+    Win16Warn(api, "cannot load %s: %s", path.c_str(), why != nullptr ? why : "?");
     return nullptr;
   }
   *loadedPath = path;
@@ -231,7 +233,7 @@ extern "C" HINSTANCE WINAPI LoadLibrary(LPCSTR name) {
     return kErrorFileNotFound;
   std::string path;
   HINSTANCE error = kErrorFileNotFound;
-  void* object = OpenSharedObject(SharedObjectName(name), &path, &error);
+  void* object = OpenSharedObject("LoadLibrary", SharedObjectName(name), &path, &error);
   if (object == nullptr)
     return error;
   if (LoadedModule* known = FindLibraryByObject(object)) {
@@ -368,11 +370,13 @@ void* Win16OpenModuleFile(LPCSTR name) {
     return nullptr;
   std::string path;
   HINSTANCE error = 0;
-  return OpenSharedObject(SharedObjectName(name), &path, &error);
+  return OpenSharedObject("version information", SharedObjectName(name), &path, &error);
 }
 
 const WIN16RESOURCE* Win16ModuleFileResources(void* file) {
-  ResourcesProc table = file != nullptr ? (ResourcesProc)dlsym(file, WIN16_MODULE_RESOURCES_NAME) : nullptr;
+  if (file == nullptr)
+    return nullptr;
+  ResourcesProc table = (ResourcesProc)dlsym(file, WIN16_MODULE_RESOURCES_NAME);
   return table != nullptr ? table() : nullptr;
 }
 

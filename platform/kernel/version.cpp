@@ -127,7 +127,8 @@ extern "C" DWORD WINAPI GetFileVersionInfoSize(LPCSTR fileName, LPDWORD handle) 
 
 /* GetFileVersionInfo (VER.7): copies the version block into data. FALSE, with data
    untouched, when there is no block or len is too small for all of it. */
-extern "C" BOOL WINAPI GetFileVersionInfo(LPCSTR fileName, DWORD handle, DWORD len, void FAR* data) {
+extern "C" BOOL WINAPI GetFileVersionInfo(LPCSTR fileName, DWORD handle, DWORD len,
+                                          void FAR* data) {
   (void)handle;
   if (data == nullptr)
     return FALSE;

@@ -148,7 +148,8 @@ TEST_F(GlobalMemory, ZeroBytesGiveADiscardedHandle) {
   EXPECT_EQ(nullptr, GlobalLock(h));
   EXPECT_EQ(0u, GlobalFlags(h) & GMEM_LOCKCOUNT);
 
-  ASSERT_EQ(h, GlobalReAlloc(h, 50, GMEM_MOVEABLE | GMEM_ZEROINIT)) << "a discarded block comes back";
+  ASSERT_EQ(h, GlobalReAlloc(h, 50, GMEM_MOVEABLE | GMEM_ZEROINIT))
+      << "a discarded block comes back";
   EXPECT_EQ(0u, GlobalFlags(h) & GMEM_DISCARDED);
   EXPECT_EQ(64u, GlobalSize(h));
   void* p = GlobalLock(h);
@@ -341,6 +342,21 @@ TEST_F(GlobalMemory, LockFaultsAndCountZeroStops) {
   GlobalUnlock(h);
   GlobalUnlock(h);
   EXPECT_EQ(0, GlobalFree(h));
+}
+
+TEST_F(GlobalMemory, FaultKindsAreIndependent) {
+  HostFail(HOST_FAIL_GDI, 0, 5);
+  HostFail(HOST_FAIL_LOCK, 0, 5);
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 10);
+  EXPECT_NE(0, h) << "GDI and lock faults leave allocation alone";
+  EXPECT_EQ(nullptr, GlobalLock(h));
+  HostFail(HOST_FAIL_GDI, 0, 0);
+  HostFail(HOST_FAIL_ALLOC, 0, 3);
+  HostFail(HOST_FAIL_ALLOC, 0, 0);
+  HGLOBAL other = GlobalAlloc(GMEM_MOVEABLE, 10);
+  EXPECT_NE(0, other) << "count 0 called off the planned failures";
+  GlobalFree(h);
+  GlobalFree(other);
 }
 
 TEST_F(GlobalMemory, BadArgumentsDoNotUseUpAPlannedFailure) {

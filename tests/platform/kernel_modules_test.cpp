@@ -146,8 +146,8 @@ TEST_F(Modules, GetProcAddressByNameAndOrdinal) {
   HINSTANCE inst = LoadLibrary(kTestModule);
   ASSERT_GE(inst, 32);
   typedef int (*AddProc)(int, int);
-  AddProc byName = reinterpret_cast<AddProc>(reinterpret_cast<void*>(GetProcAddress(inst, "TestModAdd")));
-  AddProc byOrdinal = reinterpret_cast<AddProc>(reinterpret_cast<void*>(GetProcAddress(inst, MAKEINTRESOURCE(2))));
+  AddProc byName = reinterpret_cast<AddProc>(Exported<void>(inst, "TestModAdd"));
+  AddProc byOrdinal = reinterpret_cast<AddProc>(Exported<void>(inst, MAKEINTRESOURCE(2)));
   ASSERT_NE(nullptr, byName);
   EXPECT_EQ(byName, byOrdinal);
   EXPECT_EQ(5, byOrdinal(2, 3));

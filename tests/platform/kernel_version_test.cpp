@@ -269,7 +269,8 @@ TEST_F(VersionQuery, DamagedBlocksFailSafely) {
   std::vector<BYTE> overlong = block_;
   overlong[72] = 0xFF;  // StringFileInfo claims more than its parent holds
   overlong[73] = 0x7F;
-  EXPECT_FALSE(VerQueryValue(overlong.data(), "\\StringFileInfo\\040904E4\\ProductName", &value, &len));
+  EXPECT_FALSE(
+      VerQueryValue(overlong.data(), "\\StringFileInfo\\040904E4\\ProductName", &value, &len));
   std::vector<BYTE> renamed = block_;
   renamed[4] = 'X';
   EXPECT_FALSE(VerQueryValue(renamed.data(), "\\", &value, &len)) << "not a version block";
