@@ -349,8 +349,17 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTSYSMENU 3
+#define HTHSCROLL 6
 #define HTVSCROLL 7
 #define HTBORDER 18
+
+/* WM_ACTIVATE wParam, WM_MOUSEACTIVATE results */
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
 
 /* WM_GETDLGCODE results */
 #define DLGC_WANTARROWS 0x0001
@@ -449,6 +458,12 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define WS_CHILDWINDOW WS_CHILD
 #define CW_USEDEFAULT ((int16_t)0x8000)
 
+/* Extended window styles */
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_TRANSPARENT 0x00000020L
+
 /* Window words and longs */
 #define GWL_WNDPROC (-4)
 #define GWW_HINSTANCE (-6)
@@ -458,9 +473,16 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define GWL_EXSTYLE (-20)
 #define GCW_HBRBACKGROUND (-10)
 #define GCW_HCURSOR (-12)
+#define GCW_HICON (-14)
+#define GCW_HMODULE (-16)
+#define GCW_CBWNDEXTRA (-18)
+#define GCW_CBCLSEXTRA (-20)
 #define GCW_STYLE (-26)
+#define GCL_MENUNAME (-8)
 #define GCL_WNDPROC (-24)
 #define DWL_MSGRESULT 0
+#define DWL_DLGPROC 4
+#define DWL_USER 8
 #define DLGWINDOWEXTRA 30
 
 /* ShowWindow */
@@ -486,6 +508,7 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define SWP_HIDEWINDOW 0x0080
 #define HWND_TOP ((HWND)0)
 #define HWND_BOTTOM ((HWND)1)
+#define HWND_BROADCAST ((HWND)0xFFFF)
 
 /* Scroll bars */
 #define SB_HORZ 0
@@ -516,6 +539,10 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define IDC_SIZE MAKEINTRESOURCE(32640)
 #define IDC_ICON MAKEINTRESOURCE(32641)
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
 
 /* System colours */
 #define COLOR_SCROLLBAR 0
@@ -617,8 +644,16 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define MF_ENABLED 0x0000
 #define MF_GRAYED 0x0001
 #define MF_DISABLED 0x0002
-#define SC_CLOSE 0xF060
+#define MF_SEPARATOR 0x0800
+#define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+#define SC_TASKLIST 0xF130
 
 /* Dialog styles and controls */
 #define DS_ABSALIGN 0x01L
@@ -633,7 +668,17 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define SS_NOPREFIX 0x00000080L
 #define BS_PUSHBUTTON 0x00000000L
 #define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_CHECKBOX 0x00000002L
+#define BS_AUTOCHECKBOX 0x00000003L
+#define BS_RADIOBUTTON 0x00000004L
+#define BS_GROUPBOX 0x00000007L
 #define BN_CLICKED 0
+#define BM_GETSTATE (WM_USER + 2)
+#define BM_SETSTATE (WM_USER + 3)
+#define BM_SETSTYLE (WM_USER + 4)
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
 
 typedef struct tagMSG {
   HWND hwnd;
@@ -687,7 +732,9 @@ BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE inst);
 BOOL WINAPI GetClassInfo(HINSTANCE inst, LPCSTR className, WNDCLASS FAR* wc);
 int WINAPI GetClassName(HWND hwnd, LPSTR buf, int size);
 WORD WINAPI GetClassWord(HWND hwnd, int offset);
+WORD WINAPI SetClassWord(HWND hwnd, int offset, WORD value);
 LONG WINAPI GetClassLong(HWND hwnd, int offset);
+LONG WINAPI SetClassLong(HWND hwnd, int offset, LONG value);
 
 /* Windows */
 HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
@@ -703,6 +750,7 @@ BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI ShowWindow(HWND hwnd, int cmd);
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable);
 HWND WINAPI GetParent(HWND hwnd);
+BOOL WINAPI IsChild(HWND parent, HWND child);
 HWND WINAPI SetParent(HWND child, HWND newParent);
 HWND WINAPI GetDesktopWindow(void);
 HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
@@ -819,6 +867,7 @@ UINT WINAPI RegisterClipboardFormat(LPCSTR name);
 int WINAPI GetClipboardFormatName(UINT format, LPSTR buf, int size);
 HWND WINAPI GetClipboardOwner(void);
 UINT WINAPI EnumClipboardFormats(UINT format);
+int WINAPI CountClipboardFormats(void);
 
 /* Dialogs and menus */
 HWND WINAPI CreateDialog(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc);
@@ -837,6 +886,7 @@ DWORD WINAPI GetDialogBaseUnits(void);
 void WINAPI MapDialogRect(HWND dlg, LPRECT rect);
 HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT flags);
+UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
 
 /* Message boxes and sounds */
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

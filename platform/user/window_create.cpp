@@ -1,0 +1,219 @@
+/*
+ * window_create.cpp - CreateWindow, CreateWindowEx and DestroyWindow.
+ *
+ * Creation sends, in order: WM_NCCREATE, WM_CREATE (both with the CREATESTRUCT, whose
+ * lpCreateParams is CreateWindow's last argument), WM_SIZE (SIZE_RESTORED, client size),
+ * WM_MOVE (client origin), WM_PARENTNOTIFY (WM_CREATE) to a child's parent, and, for a
+ * WS_VISIBLE window, what ShowWindow sends. WM_NCCALCSIZE is not sent: the client area
+ * follows from the style alone. WM_NCCREATE returning 0 or WM_CREATE returning -1
+ * destroys the window and CreateWindow returns 0.
+ *
+ * Destruction: owned windows first; the window is hidden (no WM_SHOWWINDOW); a child's
+ * parent gets WM_PARENTNOTIFY (WM_DESTROY); focus, capture and activation held inside the
+ * tree are released; then WM_DESTROY goes to the window and then to its children (parents
+ * first), WM_NCDESTROY to the children and then to the window (children first), and every
+ * record is freed right after its WM_NCDESTROY: the handle stops being a window.
+ */
+#include <string.h>
+#include <strings.h>
+
+#include <algorithm>
+
+#include "user_input.h"
+#include "user_paint.h"
+#include "user_window.h"
+
+namespace {
+
+const int kDefaultWidth = 640;
+const int kDefaultHeight = 480;
+
+/* The window's rectangle from CreateWindow's arguments, CW_USEDEFAULT resolved. */
+void PlaceNewWindow(UserWindow* w, int x, int y, int width, int height) {
+  bool child = (w->style & WS_CHILD) != 0;
+  if (x == CW_USEDEFAULT) {
+    x = 0;
+    y = 0;
+  }
+  if (width == CW_USEDEFAULT) {
+    width = child ? 0 : kDefaultWidth;
+    height = child ? 0 : kDefaultHeight;
+  }
+  w->x = UserClamp16(x);
+  w->y = UserClamp16(y);
+  w->width = std::max(0, (int)UserClamp16(width));
+  w->height = std::max(0, (int)UserClamp16(height));
+}
+
+/* A new record, listed but not yet told anything; null when the handle table or memory
+   is exhausted. */
+UserWindow* NewWindow(UserClass* cls, DWORD exStyle, DWORD style, UserWindow* parent,
+                      HMENU menuOrId, HINSTANCE inst) {
+  UserWindow* w = new UserWindow();
+  w->cls = cls;
+  w->proc = cls->proc;
+  w->exStyle = exStyle;
+  w->style = style;
+  w->inst = UserEffectiveInstance(inst);
+  if (style & WS_CHILD) {
+    w->parent = parent->hwnd;
+    w->id = menuOrId;
+  } else if (parent) {
+    w->owner = UserTopLevelOf(parent->hwnd);
+  }
+  w->extra.assign((size_t)cls->cbWndExtra, 0);
+  w->bars[SB_HORZ] = w->bars[SB_VERT] = UserScrollBar{0, 100, 0};
+  w->surface = SurfaceCreate(0, 0, 0xFFFFFF);
+  if (!w->surface || !UserWindowAdd(w)) {
+    SurfaceDestroy(w->surface);
+    delete w;
+    return nullptr;
+  }
+  if (parent && (style & WS_CHILD))
+    parent->children.push_back(w->hwnd); /* a new child goes to the bottom */
+  else
+    UserTopLevelWindows().insert(UserTopLevelWindows().begin(), w->hwnd);
+  cls->windows++;
+  return w;
+}
+
+void Unlink(UserWindow* w) {
+  std::vector<HWND>* list = &UserTopLevelWindows();
+  if (UserWindow* parent = UserWindowFromHandle(w->parent))
+    list = &parent->children;
+  auto it = std::find(list->begin(), list->end(), w->hwnd);
+  if (it != list->end())
+    list->erase(it);
+}
+
+void FreeWindow(HWND hwnd);
+
+/* WM_DESTROY to hwnd, then its children's trees, then WM_NCDESTROY, then the record. */
+void DestroyTree(HWND hwnd) {
+  SendMessage(hwnd, WM_DESTROY, 0, 0);
+  for (;;) {
+    UserWindow* w = UserWindowFromHandle(hwnd);
+    if (!w || w->children.empty())
+      break;
+    HWND child = w->children.front();
+    if (UserWindow* c = UserWindowFromHandle(child))
+      c->destroying = true;
+    DestroyTree(child);
+    if (UserWindowFromHandle(child)) /* a record that would not go: unlist it */
+      FreeWindow(child);
+  }
+  SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+  FreeWindow(hwnd);
+}
+
+void FreeWindow(HWND hwnd) {
+  UserWindow* w = UserWindowFromHandle(hwnd);
+  if (!w)
+    return;
+  UserCaretForget(hwnd);
+  UserClipboardForget(hwnd);
+  UserDialogForget(hwnd);
+  UserMenuForget(hwnd);
+  UserQueueForget(hwnd);
+  Unlink(w);
+  for (HWND child : w->children) { /* created during WM_DESTROY and never destroyed */
+    if (UserWindow* c = UserWindowFromHandle(child))
+      c->parent = 0;
+    FreeWindow(child);
+  }
+  w->cls->windows--;
+  UserWindowRemove(hwnd);
+  SurfaceDestroy(w->surface);
+  delete w;
+}
+
+void DestroyOwnedWindows(HWND owner) {
+  std::vector<HWND> owned;
+  for (HWND h : UserTopLevelWindows()) {
+    UserWindow* w = UserWindowFromHandle(h);
+    if (w && w->owner == owner)
+      owned.push_back(h);
+  }
+  for (HWND h : owned)
+    DestroyWindow(h);
+}
+
+bool NotifiesParent(const UserWindow* w) {
+  return (w->style & WS_CHILD) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);
+}
+
+} // namespace
+
+/* CreateWindowEx (USER.452): 0 when the class is unknown, a child has no valid parent, the
+   handles run out, or the window refuses creation. */
+HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                           int x, int y, int width, int height, HWND parent, HMENU menuOrId,
+                           HINSTANCE inst, void FAR* createParams) {
+  UserClass* cls = UserFindClass(className, inst);
+  if (!cls) {
+    UserWarn("CreateWindow", "no class \"%s\"",
+             IS_INTRESOURCE(className) ? "(atom)" : (className ? className : "(null)"));
+    return 0;
+  }
+  UserWindow* parentW = UserIsDesktop(parent) ? nullptr : UserWindowFromHandle(parent);
+  if ((parent && !parentW && !UserIsDesktop(parent)) || ((style & WS_CHILD) && !parentW)) {
+    UserWarn("CreateWindow", "parent 0x%04X is not a window", parent);
+    return 0;
+  }
+  if (!(style & (WS_CHILD | WS_POPUP)))
+    style |= WS_CAPTION | WS_CLIPSIBLINGS; /* overlapped windows always have a caption */
+  bool visible = (style & WS_VISIBLE) != 0;
+  UserWindow* w = NewWindow(cls, exStyle, style & ~WS_VISIBLE, parentW, menuOrId, inst);
+  if (!w) {
+    UserWarn("CreateWindow", "no window handle or memory left");
+    return 0;
+  }
+  HWND hwnd = w->hwnd;
+  PlaceNewWindow(w, x, y, width, height);
+  UserSyncClientSize(w, false);
+  CREATESTRUCT cs = {createParams, w->inst, menuOrId, parent, (int16_t)w->height,
+                     (int16_t)w->width, (int16_t)w->y, (int16_t)w->x, (LONG)style,
+                     windowName, className, exStyle};
+  if (!SendMessage(hwnd, WM_NCCREATE, 0, (LPARAM)&cs) ||
+      SendMessage(hwnd, WM_CREATE, 0, (LPARAM)&cs) == -1) {
+    DestroyWindow(hwnd);
+    return 0;
+  }
+  UserSendSize(hwnd);
+  UserSendMove(hwnd);
+  w = UserWindowFromHandle(hwnd);
+  if (w && NotifiesParent(w))
+    SendMessage(w->parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(hwnd, w->id));
+  if (visible && IsWindow(hwnd))
+    ShowWindow(hwnd, SW_SHOW);
+  return IsWindow(hwnd) ? hwnd : 0;
+}
+
+HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                         int width, int height, HWND parent, HMENU menuOrId, HINSTANCE inst,
+                         void FAR* createParams) {
+  return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent,
+                        menuOrId, inst, createParams);
+}
+
+/* DestroyWindow (USER.53): FALSE for a non-window, the desktop, or a window whose
+   destruction has already begun. */
+BOOL WINAPI DestroyWindow(HWND hwnd) {
+  UserWindow* w = UserWindowChecked(hwnd, "DestroyWindow");
+  if (!w || w->destroying || UserIsDesktop(hwnd))
+    return FALSE;
+  w->destroying = true;
+  DestroyOwnedWindows(hwnd);
+  if ((w = UserWindowFromHandle(hwnd)) == nullptr)
+    return TRUE;
+  if (w->style & WS_VISIBLE) {
+    UserExposeParent(w);
+    w->style &= ~WS_VISIBLE;
+  }
+  if (NotifiesParent(w))
+    SendMessage(w->parent, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
+  UserFocusForget(hwnd);
+  if (UserWindowFromHandle(hwnd))
+    DestroyTree(hwnd);
+  return TRUE;
+}

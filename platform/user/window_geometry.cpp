@@ -1,0 +1,310 @@
+/*
+ * window_geometry.cpp - where windows are: non-client insets, client sizes and origins,
+ * SetWindowPos, MoveWindow, GetClientRect, GetWindowRect, ClientToScreen, ScreenToClient,
+ * WindowFromPoint.
+ *
+ * Non-client parts: WS_THICKFRAME a frame of SM_CXFRAME on each side, else WS_DLGFRAME
+ * without WS_BORDER a dialog frame of SM_CXDLGFRAME, else WS_BORDER one pixel; WS_CAPTION
+ * adds a caption of SM_CYCAPTION at the top, WS_VSCROLL a bar of SM_CXVSCROLL on the
+ * right and WS_HSCROLL one of SM_CYHSCROLL at the bottom. The client area is what remains
+ * (never negative).
+ *
+ * Resizing keeps the pixels the old and new client areas share and invalidates what is
+ * new; with CS_HREDRAW (width changed) or CS_VREDRAW (height changed) the whole client area
+ * becomes invalid. The parent's area the window left is invalidated too.
+ */
+#include <string.h>
+
+#include <algorithm>
+
+#include "user_paint.h"
+#include "user_window.h"
+
+RECT UserNonClientInsets(const UserWindow* w) {
+  RECT r = {0, 0, 0, 0};
+  int frame = 0;
+  if (w->style & WS_THICKFRAME)
+    frame = GetSystemMetrics(SM_CXFRAME);
+  else if ((w->style & WS_CAPTION) == WS_DLGFRAME)
+    frame = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (w->style & WS_BORDER)
+    frame = GetSystemMetrics(SM_CXBORDER);
+  r.left = r.top = r.right = r.bottom = (int16_t)frame;
+  if ((w->style & WS_CAPTION) == WS_CAPTION)
+    r.top += GetSystemMetrics(SM_CYCAPTION);
+  if (w->style & WS_VSCROLL)
+    r.right += GetSystemMetrics(SM_CXVSCROLL);
+  if (w->style & WS_HSCROLL)
+    r.bottom += GetSystemMetrics(SM_CYHSCROLL);
+  return r;
+}
+
+int UserClientWidth(const UserWindow* w) {
+  RECT in = UserNonClientInsets(w);
+  return std::max(0, w->width - in.left - in.right);
+}
+
+int UserClientHeight(const UserWindow* w) {
+  RECT in = UserNonClientInsets(w);
+  return std::max(0, w->height - in.top - in.bottom);
+}
+
+RECT UserClientInWindow(const UserWindow* w) {
+  RECT in = UserNonClientInsets(w);
+  RECT r;
+  r.left = in.left;
+  r.top = in.top;
+  r.right = UserClamp16(in.left + UserClientWidth(w));
+  r.bottom = UserClamp16(in.top + UserClientHeight(w));
+  return r;
+}
+
+void UserWindowOrigin(const UserWindow* w, int* sx, int* sy) {
+  int x = w->x, y = w->y;
+  if (UserWindow* parent = UserWindowFromHandle(w->parent)) {
+    int px, py;
+    UserClientOrigin(parent, &px, &py);
+    x += px;
+    y += py;
+  }
+  *sx = x;
+  *sy = y;
+}
+
+void UserClientOrigin(const UserWindow* w, int* sx, int* sy) {
+  RECT in = UserNonClientInsets(w);
+  UserWindowOrigin(w, sx, sy);
+  *sx += in.left;
+  *sy += in.top;
+}
+
+namespace {
+
+/* Copies the shared top-left part of the old mask into a mask of the new size. */
+int ResizeMask(std::vector<uint8_t>* mask, int oldW, int oldH, int newW, int newH) {
+  std::vector<uint8_t> next((size_t)newW * newH, 0);
+  int count = 0;
+  for (int y = 0; y < std::min(oldH, newH); y++) {
+    for (int x = 0; x < std::min(oldW, newW); x++) {
+      uint8_t b = (*mask)[(size_t)y * oldW + x];
+      next[(size_t)y * newW + x] = b;
+      count += b != 0;
+    }
+  }
+  mask->swap(next);
+  return count;
+}
+
+} // namespace
+
+bool UserSyncClientSize(UserWindow* w, bool invalidateNew) {
+  int cw = UserClientWidth(w), ch = UserClientHeight(w);
+  int oldW = w->surface->width, oldH = w->surface->height;
+  if (cw == oldW && ch == oldH)
+    return false;
+  if (!SurfaceResize(w->surface, cw, ch, 0xFFFFFF)) {
+    UserWarn("SetWindowPos", "no memory for a %d x %d client area", cw, ch);
+    return false;
+  }
+  w->updateCount = ResizeMask(&w->update, oldW, oldH, cw, ch);
+  if (w->updateCount == 0)
+    w->erasePending = false;
+  if (invalidateNew) {
+    RECT right = {UserClamp16(oldW), 0, UserClamp16(cw), UserClamp16(ch)};
+    RECT below = {0, UserClamp16(oldH), UserClamp16(cw), UserClamp16(ch)};
+    UserInvalidate(w, &right, true);
+    UserInvalidate(w, &below, true);
+  }
+  return true;
+}
+
+bool UserIsShownChain(const UserWindow* w) {
+  for (; w; w = UserWindowFromHandle(w->parent)) {
+    if (!(w->style & WS_VISIBLE))
+      return false;
+  }
+  return true;
+}
+
+bool UserIsDisabledChain(const UserWindow* w) {
+  for (; w; w = UserWindowFromHandle(w->parent)) {
+    if (w->style & WS_DISABLED)
+      return true;
+  }
+  return false;
+}
+
+void UserExposeParent(const UserWindow* w) {
+  UserWindow* parent = UserWindowFromHandle(w->parent);
+  if (!parent || !(w->style & WS_VISIBLE))
+    return;
+  RECT r = {UserClamp16(w->x), UserClamp16(w->y), UserClamp16(w->x + w->width),
+            UserClamp16(w->y + w->height)};
+  UserInvalidate(parent, &r, true);
+}
+
+void UserSendSize(HWND hwnd) {
+  UserWindow* w = UserWindowFromHandle(hwnd);
+  if (w)
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(UserClientWidth(w), UserClientHeight(w)));
+}
+
+void UserSendMove(HWND hwnd) {
+  UserWindow* w = UserWindowFromHandle(hwnd);
+  if (!w)
+    return;
+  RECT in = UserNonClientInsets(w);
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(UserClamp16(w->x + in.left), UserClamp16(w->y + in.top)));
+}
+
+namespace {
+
+std::vector<HWND>* SiblingList(UserWindow* w) {
+  if (UserWindow* parent = UserWindowFromHandle(w->parent))
+    return &parent->children;
+  return &UserTopLevelWindows();
+}
+
+/* Moves w in its sibling list: HWND_TOP first, HWND_BOTTOM last, else after `after`. */
+void Restack(UserWindow* w, HWND after) {
+  std::vector<HWND>* list = SiblingList(w);
+  auto it = std::find(list->begin(), list->end(), w->hwnd);
+  if (it == list->end())
+    return;
+  list->erase(it);
+  size_t at = 0;
+  if (after == HWND_BOTTOM) {
+    at = list->size();
+  } else if (after != HWND_TOP) {
+    auto pos = std::find(list->begin(), list->end(), after);
+    at = pos == list->end() ? 0 : (size_t)(pos - list->begin()) + 1;
+  }
+  list->insert(list->begin() + at, w->hwnd);
+}
+
+/* Applies a new rectangle; returns whether the window moved and whether it was resized. */
+void ApplyRect(UserWindow* w, int x, int y, int cx, int cy, UINT flags, bool* moved,
+               bool* sized) {
+  bool redraw = !(flags & SWP_NOREDRAW);
+  int oldX = w->x, oldY = w->y, oldW = w->width, oldH = w->height;
+  if (redraw)
+    UserExposeParent(w);
+  w->x = x;
+  w->y = y;
+  w->width = std::max(cx, 0);
+  w->height = std::max(cy, 0);
+  *moved = w->x != oldX || w->y != oldY;
+  *sized = w->width != oldW || w->height != oldH;
+  UserSyncClientSize(w, redraw);
+  bool hredraw = (w->cls->style & CS_HREDRAW) && w->width != oldW;
+  bool vredraw = (w->cls->style & CS_VREDRAW) && w->height != oldH;
+  if (redraw && (hredraw || vredraw))
+    UserInvalidate(w, nullptr, true);
+}
+
+} // namespace
+
+/* SetWindowPos (USER.232): moves, sizes, restacks, shows or hides. Sends WM_MOVE when the
+   position was given and changed, then WM_SIZE when the size changed. */
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  UserWindow* w = UserWindowChecked(hwnd, "SetWindowPos");
+  if (!w || w == UserDesktop())
+    return FALSE;
+  if (!(flags & SWP_NOZORDER))
+    Restack(w, after);
+  int nx = (flags & SWP_NOMOVE) ? w->x : UserClamp16(x);
+  int ny = (flags & SWP_NOMOVE) ? w->y : UserClamp16(y);
+  int ncx = (flags & SWP_NOSIZE) ? w->width : UserClamp16(cx);
+  int ncy = (flags & SWP_NOSIZE) ? w->height : UserClamp16(cy);
+  bool moved = false, sized = false;
+  if (nx != w->x || ny != w->y || ncx != w->width || ncy != w->height)
+    ApplyRect(w, nx, ny, ncx, ncy, flags, &moved, &sized);
+  if (flags & SWP_SHOWWINDOW)
+    ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+  if (flags & SWP_HIDEWINDOW)
+    ShowWindow(hwnd, SW_HIDE);
+  if (moved)
+    UserSendMove(hwnd);
+  if (sized)
+    UserSendSize(hwnd);
+  return TRUE;
+}
+
+/* MoveWindow (USER.56): SetWindowPos without restacking; repaint FALSE invalidates nothing. */
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW);
+  return SetWindowPos(hwnd, 0, x, y, width, height, flags);
+}
+
+void WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
+  if (!rect)
+    return;
+  SetRectEmpty(rect);
+  if (UserWindow* w = UserWindowChecked(hwnd, "GetClientRect")) {
+    rect->right = UserClamp16(UserClientWidth(w));
+    rect->bottom = UserClamp16(UserClientHeight(w));
+  }
+}
+
+void WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
+  if (!rect)
+    return;
+  SetRectEmpty(rect);
+  if (UserWindow* w = UserWindowChecked(hwnd, "GetWindowRect")) {
+    int sx, sy;
+    UserWindowOrigin(w, &sx, &sy);
+    SetRect(rect, sx, sy, sx + w->width, sy + w->height);
+  }
+}
+
+void WINAPI ClientToScreen(HWND hwnd, LPPOINT pt) {
+  UserWindow* w = UserWindowChecked(hwnd, "ClientToScreen");
+  if (!w || !pt)
+    return;
+  int sx, sy;
+  UserClientOrigin(w, &sx, &sy);
+  pt->x = UserClamp16(pt->x + sx);
+  pt->y = UserClamp16(pt->y + sy);
+}
+
+void WINAPI ScreenToClient(HWND hwnd, LPPOINT pt) {
+  UserWindow* w = UserWindowChecked(hwnd, "ScreenToClient");
+  if (!w || !pt)
+    return;
+  int sx, sy;
+  UserClientOrigin(w, &sx, &sy);
+  pt->x = UserClamp16(pt->x - sx);
+  pt->y = UserClamp16(pt->y - sy);
+}
+
+namespace {
+
+bool WindowContains(const UserWindow* w, int sx, int sy) {
+  int ox, oy;
+  UserWindowOrigin(w, &ox, &oy);
+  return sx >= ox && sx < ox + w->width && sy >= oy && sy < oy + w->height;
+}
+
+/* The deepest shown, enabled child of w under the screen point, or w itself. */
+HWND DeepestAt(UserWindow* w, int sx, int sy) {
+  for (HWND h : w->children) {
+    UserWindow* c = UserWindowFromHandle(h);
+    if (c && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && WindowContains(c, sx, sy))
+      return DeepestAt(c, sx, sy);
+  }
+  return w->hwnd;
+}
+
+} // namespace
+
+/* WindowFromPoint (USER.30): the shown window under a screen point, hidden and disabled
+   children passed over; 0 over the bare desktop. */
+HWND WINAPI WindowFromPoint(POINT pt) {
+  for (HWND h : UserTopLevelWindows()) {
+    UserWindow* w = UserWindowFromHandle(h);
+    if (w && (w->style & WS_VISIBLE) && WindowContains(w, pt.x, pt.y))
+      return DeepestAt(w, pt.x, pt.y);
+  }
+  return 0;
+}
