@@ -80,10 +80,11 @@ WORD FindWordUnit(const BYTE FAR* text, WORD length, WORD index, BYTE escChar, W
                   WORD FAR* start) {
   int32_t i = index;
   if (i >= length) return 0;
-  if (IsEscape(text[i], escChar, escLen)) {
-    i += escLen; /* a sequence belongs to the unit of the character after it */
-    if (i >= length) return 0;
-  }
+  /* Sequences belong to the unit of the character after them. All of a row of them are
+     stepped over: a backward scan started on the first byte of the second would take it
+     for the last byte of a sequence and jump over the blank before the first. */
+  while (i < length && IsEscape(text[i], escChar, escLen)) i += escLen;
+  if (i >= length) return 0;
   if (text[i] == '\r' && i == (int32_t)length - 1) {
     *start = (WORD)i;
     return 0;

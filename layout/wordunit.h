@@ -35,7 +35,7 @@ WORD ScanWord(const BYTE FAR* text, WORD length, WORD index, BYTE escChar, WORD 
 
 /* Length in bytes of the word unit holding byte index, its first byte through *start.
    0 when index is at the closing CR (*start is then that byte) or beyond length (*start is
-   left alone). An escape sequence at index belongs to the unit of the byte after it. */
+   left alone). Escape sequences at index belong to the unit of the character after them. */
 WORD FindWordUnit(const BYTE FAR* text, WORD length, WORD index, BYTE escChar, WORD escLen,
                   WORD FAR* start);
 
