@@ -4,11 +4,14 @@
  *
  * The cell keeps a clear border of one pixel; the master's body rows fill the rows from 1
  * to the baseline (the ascent), its descender rows the rows from the baseline to the last
- * but one. Sampling takes the master pixel under the centre of each cell pixel, so a
- * doubled master row or column is spread evenly. Bold (weight >= 700) widens every stroke by
+ * but one. Enlarging takes the master pixel under the centre of each cell pixel, so doubled
+ * master lines are spread evenly; reducing sends every master line to one cell line, so a
+ * one-pixel stroke never disappears. Bold (weight >= 700) widens every stroke by
  * one pixel to the right.
  */
 #include "gdi_builtin_font.h"
+
+#include <vector>
 
 namespace {
 
@@ -16,27 +19,53 @@ int BuiltinAdvance(const GdiFont* font, BYTE) {
   return font->metrics.tmAveCharWidth;
 }
 
-/* Master index under the centre of pixel `i` of `count` pixels spread over `masterCount`. */
-int SampleIndex(int i, int count, int masterCount) {
-  return ((2 * i + 1) * masterCount) / (2 * count);
+/* Which master lines (columns or rows) each of `cells` cell lines shows, as bit masks over
+   `masters` master lines numbered from `first`. Enlarging, a cell line shows the master line
+   under its centre; reducing, every master line goes to the cell line under its own centre,
+   so no stroke is lost (two may merge). */
+void MapAxis(int cells, int masters, int first, uint16_t* map) {
+  for (int i = 0; i < cells; i++) map[i] = 0;
+  if (cells <= 0) return;
+  if (cells >= masters) {
+    for (int i = 0; i < cells; i++)
+      map[i] = (uint16_t)(1u << (first + (2 * i + 1) * masters / (2 * cells)));
+    return;
+  }
+  for (int m = 0; m < masters; m++)
+    map[(2 * m + 1) * cells / (2 * masters)] |= (uint16_t)(1u << (first + m));
 }
 
-/* Master row under cell row y, or -1 for a border row. */
-int MasterRow(int y, int height, int ascent) {
-  if (y < 1 || y >= height - 1) return -1;
-  if (y < ascent) return SampleIndex(y - 1, ascent - 1, GDI_GLYPH_BODY_ROWS);
-  return GDI_GLYPH_BODY_ROWS +
-         SampleIndex(y - ascent, height - 1 - ascent, GDI_GLYPH_ROWS - GDI_GLYPH_BODY_ROWS);
+/* The master rows of every cell row: the body rows from 1 to the baseline, the descender rows
+   from the baseline to the last but one; the border rows show none. */
+void MapRows(int height, int ascent, std::vector<uint16_t>* rows) {
+  rows->assign((size_t)height, 0);
+  int body = ascent - 1, descender = height - 1 - ascent;
+  if (body > 0) MapAxis(body, GDI_GLYPH_BODY_ROWS, 0, rows->data() + 1);
+  if (descender > 0)
+    MapAxis(descender, GDI_GLYPH_ROWS - GDI_GLYPH_BODY_ROWS, GDI_GLYPH_BODY_ROWS,
+            rows->data() + ascent);
+}
+
+/* Column bit c of a master row mask is bit (GDI_GLYPH_COLUMNS - 1 - c). */
+uint8_t RowBits(uint16_t columns) {
+  uint8_t bits = 0;
+  for (int c = 0; c < GDI_GLYPH_COLUMNS; c++)
+    if (columns & (1u << c)) bits |= (uint8_t)(1u << (GDI_GLYPH_COLUMNS - 1 - c));
+  return bits;
 }
 
 void SampleMaster(const uint8_t* master, int width, int height, int ascent, uint8_t* ink) {
   int innerWidth = width - 2;
+  if (innerWidth <= 0) return;
+  std::vector<uint16_t> rows, columns((size_t)innerWidth);
+  MapRows(height, ascent, &rows);
+  MapAxis(innerWidth, GDI_GLYPH_COLUMNS, 0, columns.data());
   for (int y = 0; y < height; y++) {
-    int row = MasterRow(y, height, ascent);
-    if (row < 0) continue;
+    if (!rows[y]) continue;
     for (int x = 1; x <= innerWidth; x++) {
-      int col = SampleIndex(x - 1, innerWidth, GDI_GLYPH_COLUMNS);
-      if (master[row] & (1u << (GDI_GLYPH_COLUMNS - 1 - col))) ink[(size_t)y * width + x] = 1;
+      uint8_t bits = RowBits(columns[x - 1]);
+      for (int r = 0; r < GDI_GLYPH_ROWS; r++)
+        if ((rows[y] & (1u << r)) && (master[r] & bits)) ink[(size_t)y * width + x] = 1;
     }
   }
 }

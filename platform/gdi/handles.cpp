@@ -5,13 +5,14 @@
  * (gdi_objects.h explains the reserved ones). A cursor walks forward through the free
  * values, wrapping at the end, so a freed handle comes back only after the whole space has
  * been used. Single-threaded, like the rest of the layer.
+ *
+ * Invariant: `live` is the number of non-null slots holding a non-stock object.
  */
 #include <new>
 #include <vector>
 
 #include "gdi_dc.h"
 #include "gdi_objects.h"
-#include "winhost.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ struct HandleTable {
   int live = 0;                        /* created objects and DCs, stock ones excluded */
 };
 
+/* Never destroyed: the stock objects stay reachable until the process ends. */
 HandleTable& Table() {
-  static HandleTable table;
-  return table;
+  static HandleTable* table = new HandleTable();
+  return *table;
 }
 
 unsigned NextOdd(unsigned h) {
@@ -77,7 +79,6 @@ void GdiHandleForEachDC(void (*visit)(GdiDC* dc, void* context), void* context) 
     if (obj && obj->kind == GDI_KIND_DC) visit(obj->dc, context);
 }
 
-/* HostGdiObjectsInUse: live pens, brushes, fonts and DCs that a program created. */
-extern "C" int HostGdiObjectsInUse(void) {
+int GdiHandleLiveCount(void) {
   return Table().live;
 }

@@ -256,13 +256,9 @@ extern "C" int WINAPI GetObject(HGDIOBJ obj, int size, void FAR* buf) {
     return 0;
   }
   switch (object->kind) {
-  case GDI_KIND_PEN:
-    return CopyOut(buf, size, &object->pen, (int)sizeof(LOGPEN));
-  case GDI_KIND_BRUSH:
-    return CopyOut(buf, size, &object->brush, (int)sizeof(LOGBRUSH));
-  case GDI_KIND_FONT:
-    return CopyOut(buf, size, &object->font->request, (int)sizeof(LOGFONT));
-  default:
-    return CopyOut(buf, size, &kDefaultPaletteEntries, (int)sizeof(WORD));
+  case GDI_KIND_PEN: return CopyOut(buf, size, &object->pen, (int)sizeof(LOGPEN));
+  case GDI_KIND_BRUSH: return CopyOut(buf, size, &object->brush, (int)sizeof(LOGBRUSH));
+  case GDI_KIND_FONT: return CopyOut(buf, size, &object->font->request, (int)sizeof(LOGFONT));
+  default: return CopyOut(buf, size, &kDefaultPaletteEntries, (int)sizeof(WORD));
   }
 }

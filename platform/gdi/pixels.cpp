@@ -14,6 +14,7 @@ namespace {
 
 const uint32_t kPixelMask = 0x00FFFFFF;
 
+// clang-format off
 uint32_t OpBlack(uint32_t, uint32_t) { return 0; }
 uint32_t OpNotMergePen(uint32_t d, uint32_t s) { return ~(s | d) & kPixelMask; }
 uint32_t OpMaskNotPen(uint32_t d, uint32_t s) { return ~s & d & kPixelMask; }
@@ -37,6 +38,7 @@ const GdiPixelOp kRop2Ops[R2_WHITE + 1] = {
     OpNot,        OpXorPen,   OpNotMaskPen,  OpMaskPen,     OpNotXorPen,  OpNop,
     OpMergeNotPen, OpCopyPen, OpMergePenNot, OpMergePen,    OpWhite,
 };
+// clang-format on
 
 } // namespace
 
@@ -66,6 +68,13 @@ bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target) {
   target->originX = dc->state.viewportX;
   target->originY = dc->state.viewportY;
   return true;
+}
+
+void GdiTargetClipTo(GdiTarget* t, const RECT* clip) {
+  t->clipLeft = std::max(t->clipLeft, clip->left + t->originX);
+  t->clipTop = std::max(t->clipTop, clip->top + t->originY);
+  t->clipRight = std::max(t->clipLeft, std::min(t->clipRight, clip->right + t->originX));
+  t->clipBottom = std::max(t->clipTop, std::min(t->clipBottom, clip->bottom + t->originY));
 }
 
 void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,

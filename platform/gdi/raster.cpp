@@ -15,16 +15,16 @@ namespace {
 
 struct RasterCode {
   DWORD rop;
-  int rop2;      /* the same function of pattern (or source) and destination */
+  int rop2;        /* the same function of pattern (or source) and destination */
   bool usesSource; /* reads a source DC (BitBlt only) */
   bool usesBrush;  /* reads the selected brush */
 };
 
 const RasterCode kRasterCodes[] = {
-    {PATCOPY, R2_COPYPEN, false, true},  {PATINVERT, R2_XORPEN, false, true},
-    {DSTINVERT, R2_NOT, false, false},   {BLACKNESS, R2_BLACK, false, false},
-    {WHITENESS, R2_WHITE, false, false}, {SRCCOPY, R2_COPYPEN, true, false},
-    {SRCINVERT, R2_XORPEN, true, false}, {SRCAND, R2_MASKPEN, true, false},
+    {PATCOPY, R2_COPYPEN, false, true},   {PATINVERT, R2_XORPEN, false, true},
+    {DSTINVERT, R2_NOT, false, false},    {BLACKNESS, R2_BLACK, false, false},
+    {WHITENESS, R2_WHITE, false, false},  {SRCCOPY, R2_COPYPEN, true, false},
+    {SRCINVERT, R2_XORPEN, true, false},  {SRCAND, R2_MASKPEN, true, false},
     {SRCPAINT, R2_MERGEPEN, true, false},
 };
 
@@ -46,8 +46,8 @@ bool FillWithBrush(const GdiTarget* t, int left, int top, int right, int bottom,
   uint32_t pixel = 0;
   GdiBrushPaint paint = GdiBrushPixel(brush, &pixel);
   if (paint == GDI_BRUSH_SOLID)
-    GdiTargetFill(t, left + t->originX, top + t->originY, right + t->originX,
-                  bottom + t->originY, op, pixel);
+    GdiTargetFill(t, left + t->originX, top + t->originY, right + t->originX, bottom + t->originY,
+                  op, pixel);
   return paint != GDI_BRUSH_BAD;
 }
 
@@ -59,8 +59,8 @@ void NormaliseExtent(int* origin, int* extent) {
 }
 
 /* Copies the source block first, so that a blit within one surface reads the old pixels. */
-bool BlitFromSource(const GdiTarget* dest, int x, int y, int width, int height, HDC src,
-                    int xSrc, int ySrc, GdiPixelOp op) {
+bool BlitFromSource(const GdiTarget* dest, int x, int y, int width, int height, HDC src, int xSrc,
+                    int ySrc, GdiPixelOp op) {
   GdiDC* srcDC = GdiDCFromHandle(src, "BitBlt");
   GdiTarget s;
   if (!srcDC || !GdiTargetOpen(srcDC, &s)) return false;
@@ -100,8 +100,8 @@ extern "C" BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWOR
   NormaliseExtent(&y, &height);
   GdiPixelOp op = GdiRop2Op(code->rop2);
   if (code->usesBrush) return FillWithBrush(&t, x, y, x + width, y + height, dc->state.brush, op);
-  GdiTargetFill(&t, x + t.originX, y + t.originY, x + width + t.originX, y + height + t.originY,
-                op, 0);
+  GdiTargetFill(&t, x + t.originX, y + t.originY, x + width + t.originX, y + height + t.originY, op,
+                0);
   return TRUE;
 }
 

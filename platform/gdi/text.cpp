@@ -20,14 +20,6 @@ namespace {
 const UINT kHorizontalAlign = TA_LEFT | TA_RIGHT | TA_CENTER;
 const UINT kVerticalAlign = TA_TOP | TA_BOTTOM | TA_BASELINE;
 
-/* Narrows the target's clip to a logical rectangle. */
-void ClipTarget(GdiTarget* t, const RECT* clip) {
-  t->clipLeft = std::max(t->clipLeft, clip->left + t->originX);
-  t->clipTop = std::max(t->clipTop, clip->top + t->originY);
-  t->clipRight = std::max(t->clipLeft, std::min(t->clipRight, clip->right + t->originX));
-  t->clipBottom = std::max(t->clipTop, std::min(t->clipBottom, clip->bottom + t->originY));
-}
-
 void DrawInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t pixel) {
   GdiPixelOp copy = GdiRop2Op(R2_COPYPEN);
   for (int j = 0; j < glyph->height; j++)
@@ -76,7 +68,7 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
                  const int* advances, const RECT* clip) {
   GdiFont* font = GdiDCFont(dc);
   GdiTarget local = *t;
-  if (clip) ClipTarget(&local, clip);
+  if (clip) GdiTargetClipTo(&local, clip);
   long width = TextWidth(font, s, count, advances);
   int left = x + local.originX, top = y + local.originY;
   if (dc->state.bkMode == OPAQUE)

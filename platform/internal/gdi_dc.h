@@ -43,14 +43,14 @@ struct GdiDCState {
   HFONT font;
   HPEN pen;
   HBRUSH brush;
-  COLORREF textColor;  /* black at creation */
-  COLORREF bkColor;    /* white at creation */
-  int bkMode;          /* OPAQUE or TRANSPARENT */
-  int rop2;            /* R2_BLACK..R2_WHITE, R2_COPYPEN at creation */
-  UINT textAlign;      /* TA_ flags */
-  int viewportX;       /* device x of logical 0 */
-  int viewportY;       /* device y of logical 0 */
-  int positionX;       /* current position, logical */
+  COLORREF textColor; /* black at creation */
+  COLORREF bkColor;   /* white at creation */
+  int bkMode;         /* OPAQUE or TRANSPARENT */
+  int rop2;           /* R2_BLACK..R2_WHITE, R2_COPYPEN at creation */
+  UINT textAlign;     /* TA_ flags */
+  int viewportX;      /* device x of logical 0 */
+  int viewportY;      /* device y of logical 0 */
+  int positionX;      /* current position, logical */
   int positionY;
 };
 
@@ -82,21 +82,24 @@ GdiFont* GdiDCFont(const GdiDC* dc);
 /* ---- The drawing target: what one drawing call may touch ---- */
 
 struct GdiTarget {
-  Surface* surface;    /* never null once opened */
-  int clipLeft;        /* device coordinates, within the surface, left <= right */
+  Surface* surface; /* never null once opened */
+  int clipLeft;     /* device coordinates, within the surface, left <= right */
   int clipTop;
   int clipRight;
   int clipBottom;
   const uint8_t* mask; /* null, or maskWidth * maskHeight bytes */
   int maskWidth;
   int maskHeight;
-  int originX;         /* the viewport origin: device = logical + origin */
+  int originX; /* the viewport origin: device = logical + origin */
   int originY;
 };
 
 /* Opens dc for drawing; false when it has nothing to draw on (an information context, a
    display DC whose window is gone). */
 bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target);
+
+/* Narrows the target's clip to a rectangle in logical coordinates. */
+void GdiTargetClipTo(GdiTarget* t, const RECT* clip);
 
 inline bool GdiTargetVisible(const GdiTarget* t, int x, int y) {
   if (x < t->clipLeft || x >= t->clipRight || y < t->clipTop || y >= t->clipBottom) return false;

@@ -47,11 +47,11 @@ struct GdiFontEngine {
 };
 
 struct GdiFont {
-  LOGFONT request;                  /* as given to CreateFont, face NUL-terminated */
-  TEXTMETRIC metrics;               /* device pixels; the aspect fields are set per DC */
-  char face[LF_FACESIZE];           /* what GetTextFace reports */
-  const GdiFontEngine* engine;      /* never null */
-  void* engineData;                 /* the engine's own */
+  LOGFONT request;                      /* as given to CreateFont, face NUL-terminated */
+  TEXTMETRIC metrics;                   /* device pixels; the aspect fields are set per DC */
+  char face[LF_FACESIZE];               /* what GetTextFace reports */
+  const GdiFontEngine* engine;          /* never null */
+  void* engineData;                     /* the engine's own */
   std::unique_ptr<GdiGlyph> cache[256]; /* rasterised glyphs, filled on first use */
   std::unique_ptr<GdiGlyph> scratch;    /* the last glyph of a cell too large to cache */
 };

@@ -49,6 +49,8 @@ GdiObject* GdiHandleLookup(HANDLE h);
 GdiObject* GdiHandleLookupKind(HANDLE h, GdiKind kind);
 /* Removes h from the table and frees its record (and the font or DC it owns). */
 void GdiHandleRemove(HANDLE h);
+/* Live created objects and DCs (stock objects excluded). */
+int GdiHandleLiveCount(void);
 /* Calls visit for every live DC. */
 void GdiHandleForEachDC(void (*visit)(GdiDC* dc, void* context), void* context);
 

@@ -2,13 +2,22 @@
  * gdi_printer.h - the virtual printer behind printer DCs and information contexts.
  *
  * A printer DC draws on one page surface of GDI_PRINTER_WIDTH x GDI_PRINTER_HEIGHT pixels at
- * GDI_PRINTER_DPI. The printer keeps the escapes it received, the ejected pages of the
- * document in progress (only when an output file was named), and the escapes a test made
- * fail.
+ * GDI_PRINTER_DPI. The printer keeps every escape it received, the pages ejected in the
+ * document in progress (only when an output file was named, run-length encoded: a printed
+ * page is mostly white), and the escapes a test made fail.
+ *
+ * Invariants: pages is empty unless inDocument; pagesEjected counts every NEWFRAME that
+ * succeeded since the DC was created.
  */
 #ifndef WIN16_GDI_PRINTER_H
 #define WIN16_GDI_PRINTER_H
 
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "surface.h"
 #include "windows.h"
 
 #define GDI_PRINTER_DRIVER "VPRINTER"
@@ -16,11 +25,45 @@
 #define GDI_PRINTER_HEIGHT 3150
 #define GDI_PRINTER_DPI 300
 
-struct GdiPrinter;
+/* One page as runs of equal pixels, row after row. */
+struct GdiPageRun {
+  uint32_t count; /* >= 1 */
+  uint32_t pixel;
+};
+
+struct GdiPage {
+  int width;
+  int height;
+  std::vector<GdiPageRun> runs; /* cover width * height pixels */
+};
+
+struct GdiPrinter {
+  std::string output;         /* file name written at ENDDOC; empty = none */
+  ABORTPROC abortProc;        /* from SETABORTPROC; may be null */
+  bool inDocument;            /* between STARTDOC and ENDDOC or ABORTDOC */
+  std::string documentName;   /* from STARTDOC */
+  std::vector<GdiPage> pages; /* ejected pages of the document in progress */
+  int pagesEjected;
+  std::vector<int> escapes; /* every escape number received, in order */
+  std::vector<int> failing; /* escapes that return SP_ERROR */
+};
 
 /* A printer writing to output (a file name) at ENDDOC, or nowhere when output is null or
    empty. Null when memory runs out. */
 GdiPrinter* GdiPrinterCreate(const char* output);
 void GdiPrinterDestroy(GdiPrinter* printer);
+
+/* ---- print_output.cpp ---- */
+
+/* Encodes the surface as a page; false when memory runs out. */
+bool GdiPageEncode(const Surface* surface, GdiPage* page);
+/* Decodes a page into a new surface; null when memory runs out. */
+Surface* GdiPageDecode(const GdiPage* page);
+/* The file name of page n (from 1): the number goes before the extension of the last path
+   component ("out.png" -> "out1.png", "out" -> "out1"). */
+std::string GdiPagePath(const std::string& output, int n);
+/* Writes the pages: one PDF document when output ends in ".pdf" (any case), otherwise one
+   PNG per page under GdiPagePath. False when a file cannot be written. */
+bool GdiWritePages(const std::string& output, const std::vector<GdiPage>& pages);
 
 #endif /* WIN16_GDI_PRINTER_H */
