@@ -172,6 +172,13 @@ void ControlTest::ClearTraffic() {
   host.selfSent.clear();
 }
 
+std::vector<Traffic> ControlTest::NotificationTraffic() const {
+  std::vector<Traffic> notices;
+  for (const Traffic& t : host.parentTraffic)
+    if (t.message == WM_COMMAND) notices.push_back(t);
+  return notices;
+}
+
 std::vector<int> ControlTest::Notifications() const {
   std::vector<int> codes;
   for (const Traffic& t : host.parentTraffic)

@@ -69,7 +69,8 @@ class ControlTest : public ::testing::Test {
   const std::vector<Traffic>& ParentTraffic() const;
   const std::vector<Traffic>& SelfSent() const;
   void ClearTraffic();
-  /* Only the WM_COMMAND notifications of ParentTraffic, as codes. */
+  /* Only the WM_COMMAND notifications of ParentTraffic, whole or as codes. */
+  std::vector<Traffic> NotificationTraffic() const;
   std::vector<int> Notifications() const;
   /* Only the messages numbered message in SelfSent. */
   std::vector<Traffic> SelfSentOf(UINT message) const;

@@ -76,7 +76,7 @@ TEST_F(FrameTest, ReadOnlyChangeRecreatesTheCaretOnlyWhenItChanges) {
 
   SendMessage(control, VM_SETREADONLY, 1, 0);
   EXPECT_EQ(SelfSentOf(WM_SETFOCUS).size(), 1u);
-  EXPECT_EQ(ParentTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS)}));
+  EXPECT_EQ(NotificationTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS)}));
 
   SetFocus(parent);
   ClearTraffic();
@@ -144,8 +144,8 @@ TEST_F(FrameTest, SetFontRecreatesTheCaretWhenFocused) {
   SetFocus(control);
   ClearTraffic();
   EXPECT_EQ(SendMessage(control, VM_SETFONT, font, 0), 0);
-  EXPECT_EQ(ParentTraffic(), (std::vector<Traffic>{Notice(control, VN_KILLFOCUS),
-                                                   Notice(control, VN_SETFOCUS)}));
+  EXPECT_EQ(NotificationTraffic(), (std::vector<Traffic>{Notice(control, VN_KILLFOCUS),
+                                                         Notice(control, VN_SETFOCUS)}));
 
   ClearTraffic();
   EXPECT_EQ(SendMessage(control, VM_SETFONT, 0, 0), 1) << "not a font";
@@ -189,8 +189,8 @@ TEST_F(FrameTest, FocusMessagesNotifyTheParent) {
   ClearTraffic();
   SetFocus(control);
   SetFocus(parent);
-  EXPECT_EQ(ParentTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS),
-                                                   Notice(control, VN_KILLFOCUS)}));
+  EXPECT_EQ(NotificationTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS),
+                                                         Notice(control, VN_KILLFOCUS)}));
   Destroy(control);
 }
 

@@ -213,6 +213,15 @@ TEST_F(KeyboardTest, RepeatCountCountsAgainstTheLimit) {
     EXPECT_EQ(!codes.empty() && codes.front() == VN_MAXTEXT, row.refused);
   }
   Destroy(control);
+
+  /* A repeat count of 0 still types one character, so it must pass the test for one. */
+  ViewCreateParams full = CodedParams(6);
+  control = Create(&full);
+  ASSERT_NE(control, 0);
+  ClearTraffic();
+  SendMessage(control, WM_CHAR, 'z', 0);
+  EXPECT_EQ(Notifications(), std::vector<int>{VN_MAXTEXT});
+  Destroy(control);
 }
 
 TEST_F(KeyboardTest, AltBackspaceAsSystemCharacterUndoesWithTheFocusAndEditKeys) {

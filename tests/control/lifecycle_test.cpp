@@ -87,6 +87,22 @@ TEST_F(LifecycleTest, DestroyingFreesEveryBlockAndObject) {
   EXPECT_EQ(HostGdiObjectsInUse(), gdiAtStart);
 }
 
+TEST_F(LifecycleTest, ASecondCreateMessageIsRefusedAndKeepsTheControl) {
+  ViewCreateParams coded = CodedParams();
+  HWND control = Create(&coded);
+  ASSERT_NE(control, 0);
+  ASSERT_EQ(SetText(control, "kept"), 0);
+  int blocks = HostGlobalBlocksInUse();
+  ViewCreateParams other = PlainParams();
+  CREATESTRUCT cs = {};
+  cs.lpCreateParams = &other;
+  EXPECT_EQ(SendMessage(control, WM_CREATE, 0, (LPARAM)&cs), -1);
+  EXPECT_EQ(HostGlobalBlocksInUse(), blocks);
+  EXPECT_EQ(GetPlainText(control), "kept");
+  Destroy(control);
+  EXPECT_EQ(HostGlobalBlocksInUse(), blocksAtStart);
+}
+
 TEST_F(LifecycleTest, DestroyTwiceDoesNothingTheSecondTime) {
   ViewCreateParams coded = CodedParams();
   HWND control = Create(&coded);
@@ -102,7 +118,7 @@ TEST_F(LifecycleTest, DestroyTwiceDoesNothingTheSecondTime) {
   EXPECT_EQ(SendMessage(control, VM_SETTEXT, 0, (LPARAM)"abc"), 0);
   ClearTraffic();
   SendMessage(control, WM_SETFOCUS, 0, 0);
-  EXPECT_EQ(ParentTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS)}));
+  EXPECT_EQ(NotificationTraffic(), (std::vector<Traffic>{Notice(control, VN_SETFOCUS)}));
   Destroy(control);
   EXPECT_EQ(HostGlobalBlocksInUse(), blocksAtStart);
   EXPECT_EQ(HostGdiObjectsInUse(), gdiAtStart);

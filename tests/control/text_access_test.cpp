@@ -139,8 +139,8 @@ TEST_F(TextAccessTest, SetTextNotifiesChangeThenUpdateAndResetsTheControl) {
   SendMessage(control, VM_SETMODIFY, 1, 0);
   ClearTraffic();
   EXPECT_EQ(SetText(control, "hello"), 0);
-  EXPECT_EQ(ParentTraffic(), (std::vector<Traffic>{Notice(control, VN_CHANGE),
-                                                   Notice(control, VN_UPDATE)}));
+  EXPECT_EQ(NotificationTraffic(), (std::vector<Traffic>{Notice(control, VN_CHANGE),
+                                                         Notice(control, VN_UPDATE)}));
   EXPECT_EQ(SelfSentOf(VM_UPDATESCROLL).size(), 1u);
   EXPECT_EQ(SendMessage(control, VM_GETMODIFY, 0, 0), 0);
   EXPECT_EQ(SendMessage(control, VM_CANUNDO, 0, 0), 0);
@@ -164,7 +164,7 @@ TEST_F(TextAccessTest, TextBeyondTheLimitStaysLoadedButReportsMinusOne) {
     EXPECT_EQ(SendMessage(control, WM_GETTEXTLENGTH, 0, 0), row.length);
     std::vector<Traffic> expected = {Notice(control, VN_CHANGE)};
     if (row.result == 0) expected.push_back(Notice(control, VN_UPDATE));
-    EXPECT_EQ(ParentTraffic(), expected);
+    EXPECT_EQ(NotificationTraffic(), expected);
     EXPECT_EQ(SendMessage(control, VM_GETMODIFY, 0, 0), row.result == 0 ? 0 : 1);
     EXPECT_EQ(SendMessage(control, VM_CANUNDO, 0, 0), 0);
   }
