@@ -45,7 +45,17 @@ LRESULT CALLBACK LayoutTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
     if (code >= 1 && code <= 3) SelectObject((HDC)wParam, active_->fonts_[code]);
     return 0;
   }
+  if (message == WM_COMMAND && active_ != nullptr) {
+    active_->notifications_.push_back((int16_t)HIWORD(lParam));
+    return 0;
+  }
   return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::vector<COLORREF> InvertedIn(std::vector<COLORREF> pixels, int width, RECT r) {
+  for (int y = r.top; y < r.bottom; y++)
+    for (int x = r.left; x < r.right; x++) pixels[y * width + x] ^= 0xFFFFFF;
+  return pixels;
 }
 
 static void RegisterOnce() {
@@ -89,6 +99,7 @@ void LayoutTest::SetUp() {
   ASSERT_EQ(client.right, ClientWidth());
   ASSERT_EQ(client.bottom, ClientHeight());
   requests_.clear();
+  notifications_.clear();
 }
 
 void LayoutTest::TearDown() {

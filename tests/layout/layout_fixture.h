@@ -60,6 +60,8 @@ class LayoutTest : public ::testing::Test {
   COLORREF Pixel(int x, int y) const;
 
   std::vector<FontRequest>& Requests() { return requests_; }
+  /* VN_ codes the parent received through WM_COMMAND. */
+  std::vector<int>& Notifications() { return notifications_; }
   std::vector<int> RequestCodes() const;
 
   HWND parent_ = 0;
@@ -72,6 +74,11 @@ class LayoutTest : public ::testing::Test {
   static LayoutTest* active_;
   HFONT fonts_[4] = {0, 0, 0, 0};
   std::vector<FontRequest> requests_;
+  std::vector<int> notifications_;
 };
+
+/* Pixels with the rectangle's pixels inverted (XOR with white), for comparing a highlight
+   with what it must be. */
+std::vector<COLORREF> InvertedIn(std::vector<COLORREF> pixels, int width, RECT r);
 
 #endif /* POLYEDIT_TESTS_LAYOUT_FIXTURE_H */
