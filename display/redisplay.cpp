@@ -1,0 +1,295 @@
+/*
+ * redisplay.cpp - the screen after an edit: compare the rows recorded before the edit
+ * with the window laid out again, move the rows that only shifted, and erase and redraw
+ * the rest.
+ *
+ * Terms: S, the change point, is the character before the first changed one (the extent's
+ * first, its column raised to 1); E, the end point, is the position after the inserted
+ * text, or S after a deletion; delta is the number of characters the edit added to (> 0)
+ * or removed from (< 0) the paragraph. Row k of the window is the band from topMargin +
+ * (k - 1) x lineHeight, one lineHeight high; row k of the old window is snapshot record k.
+ *
+ * The paths, from the cheapest:
+ *   - one paragraph keeps its number of lines: its rows from S's down to the first one
+ *     that only moved by delta characters are redrawn (typing redraws the right part of
+ *     one row);
+ *   - one paragraph gains or loses lines: the rows below it are moved with ScrollDC and
+ *     its rows from S's down are redrawn;
+ *   - paragraph breaks inserted or removed without other characters: the rows of the next
+ *     paragraph are moved, the rows before it redrawn (a break at the start of a wrapped
+ *     line changes nothing at all);
+ *   - characters and breaks together: every row from S's down is redrawn;
+ *   - the end point left the window: the window follows it and the old rows still
+ *     visible move up with ScrollWindow;
+ *   - the change point was not on the screen, or no old row stays visible: everything is
+ *     repainted.
+ * The scroll bar is updated only on the paths where the window moved.
+ */
+#include "display/redisplay.h"
+
+#include "control/messages.h"
+#include "control/parent_protocol.h"
+#include "display/repaint_rows.h"
+#include "layout/viewwindow.h"
+#include "store/document.h"
+#include "store/line_table.h"
+
+WORD SnapshotViewLines(const ViewInfo FAR* view, SnapRow FAR* buffer) {
+  for (WORD row = 1; row <= view->viewLines; row++) {
+    SnapRow record = {0, 0, 0};
+    WORD para = 0, line = 0;
+    if (LineAtViewRow(view, row, &para, &line) == 0) {
+      POINT origin;
+      WORD column = 0, chars = 0, isLast = 0;
+      if (LineInfo(&DocParagraph(view, para)->lines, line, &origin, &column, &chars, &isLast) == 0) {
+        record.para = para;
+        record.col = column;
+        record.chars = chars;
+      }
+    }
+    buffer[row - 1] = record;
+  }
+  return view->viewLines;
+}
+
+/* One call of RedisplayEdit: its arguments, the values derived from them and the rows it
+   decides to repaint. */
+typedef struct Redisplay {
+  ViewInfo FAR* view;
+  HWND hwnd;
+  const EditExtent FAR* extent;
+  const SnapRow FAR* snap;   /* old row k is snap[k - 1], k = 1 ... oldLines */
+  const RECT FAR* textRect;
+  WORD wrapWidth;
+  int16_t lineHeight;
+  WORD pageLines;
+  POINT origin;              /* leftMargin, topMargin */
+  WORD inserted;             /* 1 after an insertion, 0 after a deletion */
+  TextPos change;            /* S */
+  TextPos end;               /* E */
+  int32_t delta;             /* only its sign and low word are used */
+  WORD oldLines;             /* viewLines before the edit: the snapshot's records */
+  WORD oldParaLines;         /* lines of S's paragraph before the edit */
+  WORD partial;              /* 1: S's row may be erased right of S only */
+  WORD first, last;          /* rows to repaint */
+} Redisplay;
+
+/* What a path decided: repaint rows first ... last, or it is all done, or it failed. */
+enum { GO_REPAINT, GO_DONE, GO_FAIL };
+
+static WORD Relayout(Redisplay FAR* r, int mode) {
+  return LayoutView(r->view, r->hwnd, r->wrapWidth, r->pageLines, r->lineHeight, r->origin, mode);
+}
+
+/* Row of pos in the window as it is now (0 outside, -1 when a lookup fails), with pos's
+   offset in its line. */
+static int RowOf(const Redisplay FAR* r, TextPos pos, WORD FAR* offset) {
+  WORD off = 0, chars = 0;
+  int row = ViewRowOfPos(r->view, pos, &off, &chars);
+  if (offset != NULL) *offset = off;
+  return row;
+}
+
+static WORD AllRows(const Redisplay FAR* r) {
+  return r->view->viewLines > r->oldLines ? r->view->viewLines : r->oldLines;
+}
+
+static int16_t RowTop(const Redisplay FAR* r, int32_t row) {
+  return (int16_t)(r->origin.y + (row - 1) * r->lineHeight);
+}
+
+/* The window moved too far for any old row to help: repaint the whole client area. */
+static int RepaintEverything(const Redisplay FAR* r) {
+  InvalidateRect(r->hwnd, NULL, TRUE);
+  UpdateWindow(r->hwnd);
+  NotifyParent(r->hwnd, VN_UPDATE);
+  SendMessage(r->hwnd, VM_UPDATESCROLL, 0, 0);
+  return GO_DONE;
+}
+
+/* Moves the pixels of the rows from row on by n rows (ScrollDC moves pixels only). When
+   they move up, the band below the last old row's new place is invalidated and painted at
+   once; when they move down, the uncovered rows are the caller's to repaint. */
+static void MoveRowsFrom(const Redisplay FAR* r, WORD row, int n) {
+  RECT area = *r->textRect;
+  area.top = RowTop(r, row);
+  HDC hdc = GetDC(r->hwnd);
+  if (hdc != 0) {
+    ScrollDC(hdc, 0, n * r->lineHeight, &area, r->textRect, 0, NULL);
+    ReleaseDC(r->hwnd, hdc);
+  } else {
+    InvalidateRect(r->hwnd, &area, TRUE); /* nothing moved: let the paint redraw it all */
+    n = 0;
+    UpdateWindow(r->hwnd);
+  }
+  if (n < 0) {
+    RECT band = *r->textRect;
+    band.top = RowTop(r, (int32_t)n + r->oldLines + 1);
+    InvalidateRect(r->hwnd, &band, TRUE);
+    UpdateWindow(r->hwnd);
+  }
+}
+
+/* 1 when old row oldRow and new row newRow show the same line (paragraph, first column
+   and chars). */
+static WORD SameRow(const Redisplay FAR* r, WORD oldRow, WORD newRow) {
+  WORD para = 0, line = 0;
+  if (LineAtViewRow(r->view, newRow, &para, &line) != 0) return 0;
+  POINT origin;
+  WORD column = 0, chars = 0, isLast = 0;
+  if (LineInfo(&DocParagraph(r->view, para)->lines, line, &origin, &column, &chars, &isLast) != 0)
+    return 0;
+  const SnapRow FAR* old = &r->snap[oldRow - 1];
+  return old->para == para && old->col == column && old->chars == chars;
+}
+
+/* The end point left the window: the window follows it, and the old rows still visible
+   move up with ScrollWindow; the rows from the first that differs are redrawn. */
+static int EndOffScreen(Redisplay FAR* r) {
+  if (BringIntoView(r->view, r->end, r->hwnd, r->wrapWidth, r->pageLines, r->lineHeight,
+                    r->origin) != 0)
+    return GO_FAIL;
+  int rowS = RowOf(r, r->change, NULL);
+  if (rowS < 0) return GO_FAIL;
+  WORD k = 0; /* the old row that is now the first */
+  for (WORD row = 1; rowS > 0 && k == 0 && row <= r->oldLines; row++)
+    if (TextPosMake(r->snap[row - 1].para, r->snap[row - 1].col) == r->view->viewTop) k = row;
+  if (rowS == 0 || k == 0) return RepaintEverything(r);
+  WORD first = 1;
+  while (first < rowS && k + first - 1 <= r->oldLines && SameRow(r, k + first - 1, first) != 0)
+    first++;
+  WORD visible = (WORD)(AllRows(r) - (k - 1)); /* old rows still in the window */
+  r->first = first;
+  r->last = visible > first ? visible : first;
+  ScrollWindow(r->hwnd, 0, -(int)(k - 1) * r->lineHeight, NULL, r->textRect);
+  UpdateWindow(r->hwnd);
+  SendMessage(r->hwnd, VM_UPDATESCROLL, 0, 0);
+  return GO_REPAINT;
+}
+
+/* First column and chars of new row `row` when it shows a line of paragraph para.
+   RETURNS 0; 1 when the row is beyond the window or shows another paragraph. */
+static WORD RowLineIn(const Redisplay FAR* r, WORD row, WORD para, WORD FAR* column,
+                      WORD FAR* chars) {
+  WORD rowPara = 0, line = 0;
+  if (LineAtViewRow(r->view, row, &rowPara, &line) != 0 || rowPara != para) return 1;
+  POINT origin;
+  WORD isLast = 0;
+  return LineInfo(&DocParagraph(r->view, para)->lines, line, &origin, column, chars, &isLast);
+}
+
+/* One paragraph, same number of lines: redraw its rows from S's down to the end point's,
+   and on below while a row does not merely show its old line moved by delta characters.
+   A row that now lies beyond the window or shows another paragraph counts as changed. */
+static int SameLineCount(Redisplay FAR* r) {
+  WORD offset = 0;
+  int rowE = RowOf(r, r->end, &offset);
+  if (rowE <= 0 || r->first > rowE) return GO_FAIL;
+  if (offset == 0) /* E opens a line: that row only moved */
+    rowE = rowE - 1 > (int)r->first ? rowE - 1 : (int)r->first;
+  r->last = (WORD)rowE;
+  WORD para = TextPosPara(r->end);
+  WORD shift = LOWORD(r->delta);
+  for (WORD row = (WORD)(r->last + 1); row <= r->oldLines; row++) {
+    const SnapRow FAR* old = &r->snap[row - 1];
+    if (old->para != para) break;
+    WORD column = 0, chars = 0;
+    if (RowLineIn(r, row, para, &column, &chars) == 0 && (WORD)(old->col + shift) == column &&
+        old->chars == chars)
+      break;
+    r->last = row;
+  }
+  return GO_REPAINT;
+}
+
+/* Paragraph breaks inserted or removed. With characters as well, everything from S's row
+   down is redrawn; with breaks alone, the rows of the paragraph after the edited text move
+   to where it begins now and the rows before it are redrawn. */
+static int BreaksChanged(Redisplay FAR* r) {
+  const EditExtent FAR* x = r->extent;
+  WORD para = TextPosPara(x->first);
+  if (r->delta != 0) {
+    r->last = AllRows(r);
+    return GO_REPAINT;
+  }
+  if (r->inserted && x->breaks == 1 && TextPosColumn(x->first) != 0) {
+    POINT caret; /* still at the insertion point */
+    GetCaretPos(&caret);
+    if (caret.x == r->origin.x) return GO_DONE; /* a wrapped line split where it wrapped */
+  }
+  WORD target = (WORD)(r->inserted ? para + 1 : para + x->breaks + 1); /* its old number */
+  WORD j = 0;
+  for (WORD row = (WORD)(r->first + 1); j == 0 && row <= r->oldLines; row++)
+    if (r->snap[row - 1].para == target) j = row;
+  int rowN = 0;
+  if (j != 0) {
+    rowN = RowOf(r, TextPosMake((WORD)(r->inserted ? para + 1 + x->breaks : para + 1), 1), NULL);
+    if (rowN < 0) return GO_FAIL;
+  }
+  if (j == 0 || rowN == 0) {
+    r->last = AllRows(r);
+    return GO_REPAINT;
+  }
+  MoveRowsFrom(r, j, rowN - j);
+  r->last = (WORD)(rowN - 1 >= r->first ? rowN - 1 : r->first);
+  return GO_REPAINT;
+}
+
+/* One paragraph whose number of lines changed by d: the rows below it move by d rows and
+   its rows from S's down are redrawn. */
+static int LineCountChanged(Redisplay FAR* r, int d) {
+  WORD para = TextPosPara(r->end);
+  WORD j = (WORD)(r->last + 1);
+  while (j <= r->oldLines && r->snap[j - 1].para == para) j++;
+  if (j > r->oldLines) {
+    r->last = AllRows(r);
+    return GO_REPAINT;
+  }
+  MoveRowsFrom(r, j, d);
+  int last = d + j - 1;
+  r->last = (WORD)(last >= r->first ? last : r->first);
+  return GO_REPAINT;
+}
+
+/* The end point is still in the window: choose the path by what the edit did. */
+static int EndOnScreen(Redisplay FAR* r, int oldRowS) {
+  int rowS = RowOf(r, r->change, NULL);
+  if (rowS < 1) rowS = 1;
+  if (rowS > oldRowS) rowS = oldRowS;
+  r->first = r->last = (WORD)rowS;
+  if (r->extent->breaks != 0) return BreaksChanged(r);
+  const Paragraph FAR* para = DocParagraph(r->view, TextPosPara(r->change));
+  int d = (int)LineCount(&para->lines) - (int)r->oldParaLines;
+  return d == 0 ? SameLineCount(r) : LineCountChanged(r, d);
+}
+
+WORD RedisplayEdit(ViewInfo FAR* view, HWND hwnd, const EditExtent FAR* extent,
+                   const SnapRow FAR* buffer, const RECT FAR* textRect, WORD wrapWidth,
+                   int16_t lineHeight, WORD pageLines, POINT origin, WORD inserted) {
+  Redisplay r = {view, hwnd, extent, buffer, textRect, wrapWidth, lineHeight, pageLines, origin,
+                 inserted, 0, 0, 0, 0, 0, 1, 0, 0};
+  WORD column = TextPosColumn(extent->first);
+  r.change = TextPosMake(TextPosPara(extent->first), column == 0 ? 1 : column);
+  r.end = inserted ? extent->last : r.change;
+  r.delta = inserted ? (int32_t)extent->count : -(int32_t)extent->count;
+  int oldRowS = RowOf(&r, r.change, NULL); /* on the old layout */
+  if (oldRowS < 0) return 1;
+  if (oldRowS == 0) {
+    if (BringIntoView(view, r.end, hwnd, wrapWidth, pageLines, lineHeight, origin) != 0) return 1;
+    RepaintEverything(&r);
+    return 0;
+  }
+  TextPos oldTop = view->viewTop;
+  r.oldLines = view->viewLines;
+  r.oldParaLines = LineCount(&DocParagraph(view, TextPosPara(r.change))->lines);
+  if (Relayout(&r, LAYOUT_FILL_DOWN) != 0) return 1;
+  if (CompareTextPos(oldTop, view->viewTop) == 1) {
+    /* re-wrapping moved the first line's start back: show no more text above than before */
+    r.partial = 0;
+    if (Relayout(&r, LAYOUT_LINE_DOWN) != 0) return 1;
+  }
+  int outcome = ViewTest(view, r.end) != 0 ? EndOffScreen(&r) : EndOnScreen(&r, oldRowS);
+  if (outcome != GO_REPAINT) return outcome == GO_FAIL ? 1 : 0;
+  return RepaintRows(view, hwnd, r.first, r.last, lineHeight, r.change, textRect, origin.x,
+                     origin.y, r.partial);
+}
