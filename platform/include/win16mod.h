@@ -12,6 +12,10 @@
  *       name up here, then finds the symbol;
  *   const WIN16RESOURCE* Win16ModuleResources(void);
  *       optional: its resources, ending with an entry whose type is NULL.
+ * In C++ a const object has internal linkage: define the table as
+ *   extern "C" { extern const WIN16EXPORT Win16ModuleExports[]; const WIN16EXPORT Win16ModuleExports[] = {...}; }
+ * or GetProcAddress by ordinal cannot find it. A program that provides resources or exports
+ * for GetModuleHandle(NULL) must export its symbols (linker flag -rdynamic).
  * A resource's type and name are either strings or MAKEINTRESOURCE numbers. Resource data
  * has the binary layout of the 16-bit resource formats (dialog templates, cursor groups and
  * cursors, version blocks).
