@@ -873,7 +873,15 @@ int WINAPI CountClipboardFormats(void);
 HWND WINAPI CreateDialog(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc);
 HWND WINAPI CreateDialogParam(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc,
                               LPARAM initParam);
+HWND WINAPI CreateDialogIndirect(HINSTANCE inst, const void FAR* templ, HWND owner, DLGPROC proc);
+HWND WINAPI CreateDialogIndirectParam(HINSTANCE inst, const void FAR* templ, HWND owner,
+                                      DLGPROC proc, LPARAM initParam);
 int WINAPI DialogBox(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc);
+int WINAPI DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc,
+                          LPARAM initParam);
+int WINAPI DialogBoxIndirect(HINSTANCE inst, HGLOBAL templ, HWND owner, DLGPROC proc);
+int WINAPI DialogBoxIndirectParam(HINSTANCE inst, HGLOBAL templ, HWND owner, DLGPROC proc,
+                                  LPARAM initParam);
 BOOL WINAPI EndDialog(HWND dlg, int result);
 BOOL WINAPI IsDialogMessage(HWND dlg, LPMSG msg);
 HWND WINAPI GetDlgItem(HWND dlg, int id);

@@ -25,9 +25,10 @@
 
 namespace {
 
+/* Never destroyed: the records stay reachable until the process ends. */
 std::vector<UserClass*>& Classes() {
-  static std::vector<UserClass*> classes;
-  return classes;
+  static std::vector<UserClass*>* classes = new std::vector<UserClass*>();
+  return *classes;
 }
 
 std::string UpperName(const char* s) {

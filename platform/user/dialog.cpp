@@ -237,6 +237,22 @@ int RunModal(HWND dlg) {
   return (s && s->ended) ? s->result : IDCANCEL;
 }
 
+/* The modal part of every DialogBox call: disables the owner, shows the dialog, runs
+   its loop, enables the owner again and destroys the dialog. */
+int RunDialogBox(HWND dlg, HWND owner) {
+  if (!dlg)
+    return -1;
+  bool disabledOwner = owner && IsWindow(owner) && !EnableWindow(owner, FALSE);
+  if (IsWindow(dlg) && !IsWindowVisible(dlg))
+    ShowWindow(dlg, SW_SHOWNORMAL);
+  int result = RunModal(dlg);
+  if (disabledOwner && IsWindow(owner))
+    EnableWindow(owner, TRUE);
+  if (IsWindow(dlg))
+    DestroyWindow(dlg);
+  return result;
+}
+
 const BYTE* TemplateBytes(HINSTANCE inst, LPCSTR name, DWORD* size) {
   HRSRC res = FindResource(inst, name, RT_DIALOG);
   if (!res)
@@ -267,21 +283,46 @@ HWND WINAPI CreateDialog(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPRO
   return CreateDialogParam(inst, templateName, owner, proc, 0);
 }
 
+/* CreateDialogIndirectParam (USER.242): like CreateDialogParam with the template in
+   memory. */
+HWND WINAPI CreateDialogIndirectParam(HINSTANCE inst, const void FAR* templ, HWND owner,
+                                      DLGPROC proc, LPARAM initParam) {
+  UserDialogTemplate t;
+  if (!templ || !UserParseDialogTemplate((const BYTE*)templ, 0xFFFF, &t)) {
+    UserWarn("CreateDialogIndirect", "malformed dialog template");
+    return 0;
+  }
+  return CreateFromTemplate(t, inst, owner, proc, initParam);
+}
+
+HWND WINAPI CreateDialogIndirect(HINSTANCE inst, const void FAR* templ, HWND owner,
+                                 DLGPROC proc) {
+  return CreateDialogIndirectParam(inst, templ, owner, proc, 0);
+}
+
 /* DialogBox (USER.87): the result given to EndDialog, or -1 when the dialog could not be
    made. The owner is disabled while the dialog runs. */
 int WINAPI DialogBox(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc) {
-  HWND dlg = CreateDialogParam(inst, templateName, owner, proc, 0);
-  if (!dlg)
-    return -1;
-  bool disabledOwner = owner && IsWindow(owner) && !EnableWindow(owner, FALSE);
-  if (IsWindow(dlg) && !IsWindowVisible(dlg))
-    ShowWindow(dlg, SW_SHOWNORMAL);
-  int result = RunModal(dlg);
-  if (disabledOwner && IsWindow(owner))
-    EnableWindow(owner, TRUE);
-  if (IsWindow(dlg))
-    DestroyWindow(dlg);
-  return result;
+  return RunDialogBox(CreateDialogParam(inst, templateName, owner, proc, 0), owner);
+}
+
+int WINAPI DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc,
+                          LPARAM initParam) {
+  return RunDialogBox(CreateDialogParam(inst, templateName, owner, proc, initParam), owner);
+}
+
+/* DialogBoxIndirectParam (USER.240): the template is a global block. */
+int WINAPI DialogBoxIndirectParam(HINSTANCE inst, HGLOBAL templ, HWND owner, DLGPROC proc,
+                                  LPARAM initParam) {
+  const void* bytes = templ ? GlobalLock(templ) : nullptr;
+  HWND dlg = bytes ? CreateDialogIndirectParam(inst, bytes, owner, proc, initParam) : 0;
+  if (bytes)
+    GlobalUnlock(templ);
+  return RunDialogBox(dlg, owner);
+}
+
+int WINAPI DialogBoxIndirect(HINSTANCE inst, HGLOBAL templ, HWND owner, DLGPROC proc) {
+  return DialogBoxIndirectParam(inst, templ, owner, proc, 0);
 }
 
 /* EndDialog (USER.88): marks the dialog ended with result; FALSE for a window that is no

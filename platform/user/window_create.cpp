@@ -10,9 +10,10 @@
  *
  * Destruction: owned windows first; the window is hidden (no WM_SHOWWINDOW); a child's
  * parent gets WM_PARENTNOTIFY (WM_DESTROY); focus, capture and activation held inside the
- * tree are released; then WM_DESTROY goes to the window and then to its children (parents
- * first), WM_NCDESTROY to the children and then to the window (children first), and every
- * record is freed right after its WM_NCDESTROY: the handle stops being a window.
+ * tree are released; then WM_DESTROY goes to the window and then to all its descendants
+ * (parents first); after that WM_NCDESTROY goes to the descendants and last to the window
+ * (children first), and each record is freed right after its WM_NCDESTROY: from then on
+ * the handle is no window.
  */
 #include <string.h>
 #include <strings.h>
@@ -86,45 +87,51 @@ void Unlink(UserWindow* w) {
     list->erase(it);
 }
 
-void FreeWindow(HWND hwnd);
-
-/* WM_DESTROY to hwnd, then its children's trees, then WM_NCDESTROY, then the record. */
-void DestroyTree(HWND hwnd) {
+/* WM_DESTROY to hwnd, then to its children's trees, parents first. */
+void SendDestroy(HWND hwnd) {
   SendMessage(hwnd, WM_DESTROY, 0, 0);
-  for (;;) {
-    UserWindow* w = UserWindowFromHandle(hwnd);
-    if (!w || w->children.empty())
-      break;
-    HWND child = w->children.front();
-    if (UserWindow* c = UserWindowFromHandle(child))
-      c->destroying = true;
-    DestroyTree(child);
-    if (UserWindowFromHandle(child)) /* a record that would not go: unlist it */
-      FreeWindow(child);
-  }
-  SendMessage(hwnd, WM_NCDESTROY, 0, 0);
-  FreeWindow(hwnd);
-}
-
-void FreeWindow(HWND hwnd) {
   UserWindow* w = UserWindowFromHandle(hwnd);
   if (!w)
     return;
+  std::vector<HWND> children = w->children;
+  for (HWND child : children) {
+    if (UserWindow* c = UserWindowFromHandle(child)) {
+      c->destroying = true;
+      SendDestroy(child);
+    }
+  }
+}
+
+void FreeWindow(UserWindow* w) {
+  HWND hwnd = w->hwnd;
   UserCaretForget(hwnd);
   UserClipboardForget(hwnd);
   UserDialogForget(hwnd);
   UserMenuForget(hwnd);
   UserQueueForget(hwnd);
   Unlink(w);
-  for (HWND child : w->children) { /* created during WM_DESTROY and never destroyed */
-    if (UserWindow* c = UserWindowFromHandle(child))
-      c->parent = 0;
-    FreeWindow(child);
-  }
   w->cls->windows--;
   UserWindowRemove(hwnd);
   SurfaceDestroy(w->surface);
   delete w;
+}
+
+/* The children's trees (even those made during WM_DESTROY), then WM_NCDESTROY to hwnd and
+   its record freed: children before parents. */
+void FreeTree(HWND hwnd) {
+  UserWindow* w;
+  while ((w = UserWindowFromHandle(hwnd)) != nullptr && !w->children.empty()) {
+    HWND child = w->children.front();
+    FreeTree(child);
+    if ((w = UserWindowFromHandle(hwnd)) != nullptr && !w->children.empty() &&
+        w->children.front() == child)
+      w->children.erase(w->children.begin()); /* never loop on a stale entry */
+  }
+  if (!w)
+    return;
+  SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+  if ((w = UserWindowFromHandle(hwnd)) != nullptr)
+    FreeWindow(w);
 }
 
 void DestroyOwnedWindows(HWND owner) {
@@ -213,7 +220,9 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
   if (NotifiesParent(w))
     SendMessage(w->parent, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
   UserFocusForget(hwnd);
-  if (UserWindowFromHandle(hwnd))
-    DestroyTree(hwnd);
+  if (!UserWindowFromHandle(hwnd))
+    return TRUE;
+  SendDestroy(hwnd);
+  FreeTree(hwnd);
   return TRUE;
 }
