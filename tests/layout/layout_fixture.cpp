@@ -42,7 +42,7 @@ LRESULT CALLBACK LayoutTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
     const BYTE* sequence = (const BYTE*)lParam;
     int code = sequence[1];
     active_->requests_.push_back({message, (HDC)wParam, code});
-    if (code >= 1 && code <= 3) SelectObject((HDC)wParam, active_->fonts_[code]);
+    if (code >= 1 && code <= 4) SelectObject((HDC)wParam, active_->fonts_[code]);
     return 0;
   }
   if (message == WM_COMMAND && active_ != nullptr) {
@@ -77,6 +77,8 @@ void LayoutTest::SetUp() {
   for (int code = 1; code <= 3; code++)
     fonts_[code] = CreateFont(16, FontWidth(code), 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
                               0, FIXED_PITCH, "Fixed");
+  fonts_[4] = CreateFont(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                         VARIABLE_PITCH | FF_SWISS, "DejaVu Sans");
   parent_ = CreateWindow("LayoutTestParent", "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300,
                          0, 0, 0, NULL);
   static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
@@ -105,7 +107,7 @@ void LayoutTest::SetUp() {
 void LayoutTest::TearDown() {
   if (control_ != 0) DestroyWindow(control_);
   if (parent_ != 0) DestroyWindow(parent_);
-  for (int code = 1; code <= 3; code++) DeleteObject(fonts_[code]);
+  for (int code = 1; code <= 4; code++) DeleteObject(fonts_[code]);
   active_ = nullptr;
 }
 

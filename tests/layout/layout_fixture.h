@@ -4,7 +4,8 @@
  * it through the static library, with documents built paragraph by paragraph.
  *
  * Sequences are written <c> (escape byte 0x1B, code byte c, escape byte). The parent maps
- * code 1 to a font 8 pixels wide, 2 to 12 and 3 to 6, all 16 pixels high; the default
+ * code 1 to a font 8 pixels wide, 2 to 12 and 3 to 6, all 16 pixels high, and 4 to an
+ * outline face of the machine (proportional; the built-in font where none is found); the default
  * sequence is <1>, so the control's metrics are those of the 8-pixel font: lineHeight 16,
  * tabWidth 64, leftMargin 10, topMargin 4.
  */
@@ -72,7 +73,7 @@ class LayoutTest : public ::testing::Test {
 
  private:
   static LayoutTest* active_;
-  HFONT fonts_[4] = {0, 0, 0, 0};
+  HFONT fonts_[5] = {0, 0, 0, 0, 0};
   std::vector<FontRequest> requests_;
   std::vector<int> notifications_;
 };

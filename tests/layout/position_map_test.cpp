@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control/caret_record.h"
+#include "display/draw_lines.h"
 #include "interact/caret.h"
 #include "interact/position_map.h"
 #include "layout/viewwindow.h"
@@ -124,7 +125,9 @@ TEST_F(PositionMapTest, DrawingEndsWhereTheCaretStands) {
       int inked = 0;
       for (int y = from.y; y < from.y + 16; y++)
         for (int x = from.x; x < to.x; x++) inked += text(x, y);
-      if (!blank) EXPECT_GT(inked, 0);
+      if (!blank) {
+        EXPECT_GT(inked, 0);
+      }
     }
     POINT end = Point(line.para, line.last, 1);
     POINT start = Point(line.para, line.first, 0);
@@ -133,6 +136,26 @@ TEST_F(PositionMapTest, DrawingEndsWhereTheCaretStands) {
       for (int x = end.x; x < ClientWidth(); x++) beyond += text(x, y);
     EXPECT_EQ(beyond, 0) << "paragraph " << line.para << " column " << line.first;
   }
+}
+
+TEST_F(PositionMapTest, MeasuringAndDrawingAgreeInEveryFont) {
+  /* Where DrawLine ends each line is where the caret after its last character stands;
+     the outline face <4> has proportional widths and pairs like "AV". */
+  SetParagraphs({"<4>AVAWAY To<1>ab\t<4>Ty<2>x", "<3>i\tj<4>WW\t<1>k", "<4>fill ff iii"});
+  Repaint();
+  ASSERT_EQ(View()->viewLines, 3);
+  HDC hdc = GetDC(control_);
+  for (WORD para = 1; para <= 3; para++) {
+    SCOPED_TRACE(para);
+    SaveDC(hdc);
+    WORD chars = DocParagraph(View(), para)->text.chars;
+    int16_t x = 10;
+    ASSERT_EQ(DrawLine(control_, hdc, &x, 4, DocParagraph(View(), para), 1, (WORD)(chars - 1),
+                       kEsc, kEscLen, View()->tabWidth, 1), 0);
+    RestoreDC(hdc, -1);
+    EXPECT_EQ(x, Point(para, (WORD)(chars - 1), 1).x);
+  }
+  ReleaseDC(control_, hdc);
 }
 
 TEST_F(PositionMapTest, CaretFollowsTheFocus) {
