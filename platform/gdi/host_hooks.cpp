@@ -25,13 +25,16 @@ extern "C" int HostGdiObjectsInUse(void) {
   return GdiHandleLiveCount();
 }
 
-/* Copies at most max of the escape numbers the printer DC received into codes; returns how
-   many it received in all (0 for a DC that is no printer). */
+/* Copies the first escape numbers the printer DC received, at most max, into codes and
+   returns how many it copied; with codes null, how many it received in all. 0 for a DC that
+   is no printer. */
 extern "C" int HostPrinterEscapes(HDC hdc, int* codes, int max) {
   GdiPrinter* printer = PrinterOf(hdc, "HostPrinterEscapes");
   if (!printer) return 0;
-  int n = (int)printer->escapes.size();
-  for (int i = 0; codes && i < std::min(n, max); i++) codes[i] = printer->escapes[i];
+  int received = (int)printer->escapes.size();
+  if (!codes) return received;
+  int n = std::max(0, std::min(received, max));
+  for (int i = 0; i < n; i++) codes[i] = printer->escapes[i];
   return n;
 }
 

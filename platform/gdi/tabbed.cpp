@@ -4,9 +4,9 @@
  * A tab moves to the next stop strictly right of the current x. With one stop value the
  * stops repeat every that many pixels from the tab origin; with none (or a value <= 0) every
  * 8 average character widths; with several, the stops are origin + each value, and past the
- * last one the default spacing goes on. Text between tabs is drawn and measured like
- * TextOut, always from its left edge (the text alignment is not applied); in OPAQUE mode the
- * space a tab skips is filled with the background colour too.
+ * last one the default spacing goes on. Stop values are 16-bit, as on the original. Text between
+ * tabs is drawn and measured like TextOut, always from its left edge (the text alignment is not
+ * applied); in OPAQUE mode the space a tab skips is filled with the background colour too.
  */
 #include "gdi_dc.h"
 #include "gdi_font.h"
@@ -22,9 +22,14 @@ struct TabStops {
   int interval;     /* > 0: the spacing after the explicit stops */
 };
 
+/* Tab stop values are 16-bit on the original: only the low 16 bits of each count. */
+int StopValue(const TabStops& tabs, int i) {
+  return (int16_t)tabs.stops[i];
+}
+
 TabStops MakeTabStops(const GdiFont* font, int tabCount, const int* tabStops, int origin) {
   TabStops tabs = {origin, 0, nullptr, 8 * font->metrics.tmAveCharWidth};
-  if (tabStops && tabCount == 1 && tabStops[0] > 0) tabs.interval = tabStops[0];
+  if (tabStops && tabCount == 1 && (int16_t)tabStops[0] > 0) tabs.interval = (int16_t)tabStops[0];
   if (tabStops && tabCount > 1) {
     tabs.count = tabCount;
     tabs.stops = tabStops;
@@ -41,7 +46,7 @@ int FloorDiv(int a, int b) {
 /* The first stop strictly right of x. */
 int NextStop(const TabStops& tabs, int x) {
   for (int i = 0; i < tabs.count; i++)
-    if (tabs.origin + tabs.stops[i] > x) return tabs.origin + tabs.stops[i];
+    if (tabs.origin + StopValue(tabs, i) > x) return tabs.origin + StopValue(tabs, i);
   return tabs.origin + (FloorDiv(x - tabs.origin, tabs.interval) + 1) * tabs.interval;
 }
 

@@ -99,6 +99,11 @@ TEST_F(GdiPrinter, AJobRecordsItsEscapesAndCountsItsPages) {
   EXPECT_EQ(std::vector<int>({SETABORTPROC, STARTDOC, NEWFRAME, NEWFRAME, ENDDOC}), Escapes(dc_));
   EXPECT_EQ(2, HostPrinterPageCount(dc_));
   EXPECT_EQ(5, HostPrinterEscapes(dc_, NULL, 0)) << "the count without copying";
+  int firstTwo[3] = {0, 0, -7};
+  EXPECT_EQ(2, HostPrinterEscapes(dc_, firstTwo, 2));
+  EXPECT_EQ(SETABORTPROC, firstTwo[0]);
+  EXPECT_EQ(STARTDOC, firstTwo[1]);
+  EXPECT_EQ(-7, firstTwo[2]) << "nothing past max";
 }
 
 TEST_F(GdiPrinter, QueryEscSupport) {

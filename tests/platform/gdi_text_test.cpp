@@ -104,6 +104,15 @@ TEST_F(GdiText, TabbedExtentEqualsTabbedTextOutFromTheOrigin) {
   EXPECT_EQ(0u, GetTabbedTextExtent(dc_, "abc", 0, 0, NULL));
 }
 
+// A program that keeps its stop in a 16-bit field passes that field's address: only the low
+// 16 bits are the stop.
+TEST_F(GdiText, TabStopsAreSixteenBit) {
+  int stop = 64 | (0x1234 << 16);
+  EXPECT_EQ(72, (int)LOWORD(TabbedTextOut(dc_, 0, 0, "a\tb", 3, 1, &stop, 0)));
+  int stops[2] = {20 | (0x7F00 << 16), 50};
+  EXPECT_EQ(58, (int)LOWORD(GetTabbedTextExtent(dc_, "a\tb\tc", 5, 2, stops)));
+}
+
 TEST_F(GdiText, TabbedTextOutDrawsAfterTheStopAndFillsTheGap) {
   RECT page = {0, 0, 200, 40};
   HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
