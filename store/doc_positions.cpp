@@ -40,7 +40,8 @@ TextPos IndexToTextPos(const ViewInfo FAR* view, WORD index) {
 
 BYTE FAR* EscapeAtTextPos(const ViewInfo FAR* view, WORD column, WORD paragraph) {
   const EscapeSpec FAR* spec = view->escSpecPtr;
-  if (spec == NULL || spec->escLen == 0 || paragraph == 0 || column == 0)
+  if (spec == NULL || spec->escLen == 0 || paragraph == 0 || column == 0 ||
+      paragraph > ParagraphCount(view))
     return NULL;
   if (column == 1 && paragraph > 1) {
     paragraph--;

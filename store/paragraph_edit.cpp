@@ -56,10 +56,14 @@ DWORD LastSequenceIn(const BYTE FAR* data, DWORD from, DWORD to, BYTE escChar, W
   return found;
 }
 
-/* Moves bytes at..length up by n (the room must exist) and adds n to length. */
-void MakeRoom(TextBuffer FAR* buffer, DWORD at, DWORD n) {
-  if (at <= buffer->length)
+/* Moves bytes at..length up by n (the room must exist) and adds n to length. A tracked
+   offset (0: none) of a byte among the moved ones moves with them. */
+void MakeRoom(TextBuffer FAR* buffer, DWORD at, DWORD n, DWORD FAR* tracked) {
+  if (at <= buffer->length) {
     MoveBytes(buffer->data + at - 1 + n, buffer->data + at - 1, buffer->length - at + 1);
+    if (*tracked >= at && *tracked <= buffer->length)
+      *tracked += n;
+  }
   buffer->length = (WORD)(buffer->length + n);
 }
 
@@ -106,11 +110,8 @@ WORD FindInsertPoint(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WO
    new run there. Equal neighbours are left for the caller to join. */
 void InsertSequenceAlone(TextBuffer FAR* buffer, const InsertPoint FAR* point,
                          DWORD seqOffset, const BYTE FAR* sequence, WORD escLen) {
-  if (!point->moved) {
-    MakeRoom(buffer, point->text, escLen);
-    if (seqOffset >= point->text)
-      seqOffset += escLen;
-  }
+  if (!point->moved)
+    MakeRoom(buffer, point->text, escLen, &seqOffset);
   if (seqOffset != 0)
     sequence = buffer->data + seqOffset - 1;
   MoveBytes(buffer->data + point->text - 1, sequence, escLen);
@@ -160,14 +161,10 @@ int InsertBytes(TextBuffer FAR* buffer, WORD column, BYTE escChar, WORD escLen,
   DWORD t = point.text;
   bool hadBytesAfter = t <= buffer->length;
   if (escLen != 0 && !point.moved && hadBytesAfter) {
-    MakeRoom(buffer, t, escLen); /* split: the rest of the run gets a copy of its sequence */
+    MakeRoom(buffer, t, escLen, &seqOffset); /* split: the rest keeps a copy of its sequence */
     MoveBytes(buffer->data + t - 1, buffer->data + point.esc - 1, escLen);
-    if (seqOffset >= t)
-      seqOffset += escLen;
   }
-  MakeRoom(buffer, t, added);
-  if (seqOffset >= t)
-    seqOffset += added;
+  MakeRoom(buffer, t, added, &seqOffset);
   BYTE FAR* write = buffer->data + t - 1;
   if (sequence != NULL) {
     MoveBytes(write, seqOffset != 0 ? buffer->data + seqOffset - 1 : sequence, seqLen);

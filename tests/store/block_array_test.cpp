@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/block_array.h"
+#include "store_fixture.h"
 #include "winhost.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(BlockArrayTest, InitialCapacityIsTheActualSizeOverTheElementSize) {
   EXPECT_EQ(32 / 6, array.capacity); /* 6 bytes asked, 32 given: 5 elements */
   EXPECT_EQ(0, array.count);
   EXPECT_EQ(0, array.lockCount);
-  EXPECT_EQ(nullptr, array.data);
+  EXPECT_EQ(nullptr, Value(array.data));
 }
 
 TEST_F(BlockArrayTest, InsertIndexes) {

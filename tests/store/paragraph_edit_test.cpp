@@ -127,7 +127,7 @@ TEST(InsertBytesTest, SequenceInsideTheBufferSurvivesGrowthAndShifts) {
     const BYTE* inside = b.buffer.data + c.sequenceOffset;
     BYTE* oldPlace = b.buffer.data;
     ASSERT_EQ(0, InsertBytes(&b.buffer, c.column, kEsc, kEscLen, inside, (const BYTE*)"x", 1, 0));
-    EXPECT_NE(oldPlace, b.buffer.data); /* it grew and moved */
+    EXPECT_NE(oldPlace, Value(b.buffer.data)); /* it grew and moved */
     std::string prefix = Coded(c.prefix);
     EXPECT_EQ(Show(prefix), Show(b.Bytes().substr(0, prefix.size())));
     EXPECT_EQ("", CheckParagraphBytes(&b.buffer, kEsc, kEscLen));

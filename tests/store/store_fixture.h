@@ -12,6 +12,13 @@
 #include "control/viewinfo.h"
 #include "store/document.h"
 
+/* A copy of a field: the control's records are packed on 2 bytes, so a 32-bit field may
+   sit at an address no reference to it may bind to (the assertions take references). */
+template <typename T>
+T Value(T field) {
+  return field;
+}
+
 /* The escape byte of the tests; sequences are <c> = ESC c ESC (escLen 3). */
 const BYTE kEsc = 0x1B;
 const WORD kEscLen = 3;

@@ -20,11 +20,11 @@ TEST(TextBufferTest, NewBufferHasRoomForTheSequenceAndSlack) {
   EXPECT_EQ(0, buffer.length);
   EXPECT_EQ(0, buffer.chars);
   EXPECT_EQ(0, buffer.lockCount);
-  EXPECT_EQ(nullptr, buffer.data);
+  EXPECT_EQ(nullptr, Value(buffer.data));
   EXPECT_EQ(0, TextBufferLock(&buffer));
   EXPECT_EQ(0, TextBufferLock(&buffer)); /* already locked */
   TextBufferUnlock(&buffer);
-  EXPECT_EQ(nullptr, buffer.data);
+  EXPECT_EQ(nullptr, Value(buffer.data));
   TextBufferUnlock(&buffer); /* not locked: nothing */
   TextBufferFree(&buffer);
   EXPECT_EQ(0, buffer.capacity);
@@ -47,7 +47,7 @@ TEST(TextBufferTest, InitAndLockFailures) {
 TEST(TextBufferTest, DataAndCounts) {
   TestBuffer b(kExample, kEsc, kEscLen);
   WORD length = 0;
-  EXPECT_EQ(b.buffer.data, TextBufferData(&b.buffer, &length));
+  EXPECT_EQ(Value(b.buffer.data), TextBufferData(&b.buffer, &length));
   EXPECT_EQ(11, length);
   EXPECT_EQ(11, TextBufferLength(&b.buffer));
   EXPECT_EQ(5, TextBufferChars(&b.buffer));
@@ -212,7 +212,7 @@ TEST(TextBufferTest, ReserveGrowsByNeedPlusSlackAndKeepsTheBytes) {
   WORD capacity = b.buffer.capacity;
   BYTE* before = b.buffer.data;
   EXPECT_EQ(0, TextBufferReserve(&b.buffer, capacity - 11)); /* fits: nothing moves */
-  EXPECT_EQ(before, b.buffer.data);
+  EXPECT_EQ(before, Value(b.buffer.data));
   EXPECT_EQ(0, TextBufferReserve(&b.buffer, capacity));
   EXPECT_GE(b.buffer.capacity, 11 + capacity + 128);
   EXPECT_EQ(1, b.buffer.lockCount);
