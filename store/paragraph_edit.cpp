@@ -142,6 +142,8 @@ int InsertBytes(TextBuffer FAR* buffer, WORD column, BYTE escChar, WORD escLen,
                 const BYTE FAR* sequence, const BYTE FAR* data, WORD n, WORD repeat) {
   if (n == 0 && (sequence == NULL || escLen == 0))
     return STORE_OK;
+  if (buffer->data == NULL)
+    return STORE_BADPOS;
   DWORD seqLen = sequence != NULL ? escLen : 0;
   DWORD added = n + seqLen;
   DWORD room = added + (n > 0 && buffer->length > 0 ? escLen : 0);
@@ -176,8 +178,8 @@ int InsertBytes(TextBuffer FAR* buffer, WORD column, BYTE escChar, WORD escLen,
   } else {
     MoveBytes(write, data, n);
   }
-  bool allChars = sequence != NULL || escLen == 0 || repeat != 0;
-  buffer->chars = (WORD)(buffer->chars + (allChars ? n : CountChars(data, n, escChar, escLen)));
+  WORD newChars = repeat != 0 ? n : CountChars(data, n, escChar, escLen);
+  buffer->chars = (WORD)(buffer->chars + newChars);
   if (escLen != 0)
     MergeAroundBlock(buffer, &point, t + added, hadBytesAfter, escChar, escLen);
   return STORE_OK;

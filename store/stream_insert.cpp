@@ -197,8 +197,9 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
   extent->count = 0;
   if (cursor[0] == '\0')
     return STORE_OK;
-  if (DocParagraph(view, para) == NULL || column == 0 ||
-      (DWORD)column > (DWORD)ParagraphChars(view, para) + 1)
+  /* Text goes in front of a character: never after a paragraph's CR. */
+  WORD chars = ParagraphChars(view, para);
+  if (DocParagraph(view, para) == NULL || column == 0 || column > (chars != 0 ? chars : 1))
     return STORE_BADPOS;
   WORD pendingBreaks = repeat != 0 && IsBreak(cursor) ? repeat : 0;
   if (repeat != 0 && pendingBreaks == 0 && spec->escLen != 0 && cursor[0] == spec->escChar)

@@ -22,7 +22,8 @@
    the first column touched. *extent describes the change for the redisplay.
    0; STORE_BADPOS (-2); STORE_NOMEM (-3); STORE_BADTEXT (-4) for a malformed stream. On
    failure what was inserted before the faulty segment stays, every paragraph still whole,
-   and *pos and extent->last describe its end. The document must be locked. */
+   and *pos and extent->last describe its end. *pos must be a character (column 1 of an
+   empty paragraph counts), else STORE_BADPOS. The document must be locked. */
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent);
 

@@ -75,6 +75,8 @@ TEST(InsertBytesTest, Table) {
        1, 0, STORE_BADPOS, "<1>Hi\r"},
       {"nor an empty one", 3, "", 1, nullptr, "x", 1, 0, STORE_BADPOS, ""},
       {"column beyond chars + 1", 3, "<1>Hi\r", 5, "<1>", "x", 1, 0, STORE_BADPOS, "<1>Hi\r"},
+      {"a sequence with characters among them still counts only characters", 3, "<1>Hi\r",
+       2, "<2>", "a<3>b", 5, 0, 0, "<1>H<2>a<3>b<1>i\r"},
       {"n 0 without a sequence does nothing", 3, "<1>Hi\r", 2, nullptr, "x", 0, 0, 0,
        "<1>Hi\r"},
       {"escLen 0: plain bytes", 0, "Hi\r", 2, nullptr, "xy", 2, 0, 0, "Hxyi\r"},

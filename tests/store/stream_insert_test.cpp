@@ -137,6 +137,10 @@ TEST(InsertStreamTest, CodedStreams) {
        STORE_BADPOS, {"<1>XY\r"}, P(2, 1), 0, 0},
       {"a column beyond the paragraph", 3, {"<1>XY\r"}, P(1, 5), nullptr, "a", 0,
        STORE_BADPOS, {"<1>XY\r"}, P(1, 5), 0, 0},
+      {"never after the CR", 3, {"<1>XY\r"}, P(1, 4), nullptr, "a", 0, STORE_BADPOS,
+       {"<1>XY\r"}, P(1, 4), 0, 0},
+      {"column 0", 3, {"<1>XY\r"}, P(1, 0), "<1>", "a", 1, STORE_BADPOS, {"<1>XY\r"}, P(1, 0),
+       0, 0},
   };
   for (const StreamCase& c : cases)
     RunStreamCase(c);
