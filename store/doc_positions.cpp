@@ -39,8 +39,8 @@ TextPos IndexToTextPos(const ViewInfo FAR* view, WORD index) {
 }
 
 BYTE FAR* EscapeAtTextPos(const ViewInfo FAR* view, WORD column, WORD paragraph) {
-  const EscapeSpec FAR* spec = view->escSpecPtr;
-  if (spec == NULL || spec->escLen == 0 || paragraph == 0 || column == 0 ||
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
+  if (escapes == NULL || escapes->escLen == 0 || paragraph == 0 || column == 0 ||
       paragraph > ParagraphCount(view))
     return NULL;
   if (column == 1 && paragraph > 1) {
@@ -52,5 +52,5 @@ BYTE FAR* EscapeAtTextPos(const ViewInfo FAR* view, WORD column, WORD paragraph)
   const Paragraph FAR* owner = DocParagraph(view, paragraph);
   if (owner == NULL)
     return NULL;
-  return EscapeAtColumn(&owner->text, column, spec->escChar, spec->escLen);
+  return EscapeAtColumn(&owner->text, column, escapes->escChar, escapes->escLen);
 }

@@ -21,9 +21,9 @@ WORD EscLenOf(const ViewInfo FAR* view) {
 /* Writes the default sequence and the CR into the new document's paragraph 1. */
 WORD WriteFirstParagraph(ViewInfo FAR* view, const BYTE FAR* defaultEsc) {
   Paragraph FAR* first = DocParagraph(view, 1);
-  const EscapeSpec FAR* spec = view->escSpecPtr;
-  const BYTE FAR* sequence = spec->escLen != 0 ? defaultEsc : NULL;
-  int status = InsertBytes(&first->text, 1, spec->escChar, spec->escLen, sequence,
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
+  const BYTE FAR* sequence = escapes->escLen != 0 ? defaultEsc : NULL;
+  int status = InsertBytes(&first->text, 1, escapes->escChar, escapes->escLen, sequence,
                            &kParagraphEnd, 1, 1);
   ParagraphUnlock(first);
   return status == STORE_OK ? 0 : 1;

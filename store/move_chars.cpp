@@ -28,13 +28,13 @@ WORD LeadingCharacters(const BYTE FAR* bytes, WORD n, BYTE escChar, WORD escLen)
 
 int MoveChars(ViewInfo FAR* view, WORD srcPara, WORD srcColumn, WORD n, WORD dstPara,
               WORD dstColumn) {
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   Paragraph FAR* source = DocParagraph(view, srcPara);
   Paragraph FAR* target = DocParagraph(view, dstPara);
-  if (spec == NULL || source == NULL || target == NULL || srcPara == dstPara)
+  if (escapes == NULL || source == NULL || target == NULL || srcPara == dstPara)
     return STORE_BADPOS;
-  BYTE escChar = spec->escChar;
-  WORD escLen = spec->escLen;
+  BYTE escChar = escapes->escChar;
+  WORD escLen = escapes->escLen;
   BYTE FAR* governing = NULL;
   WORD byteCount = n;
   BYTE FAR* bytes = ColumnRange(&source->text, srcColumn, escChar, escLen, &governing,

@@ -28,7 +28,7 @@ int PartOf(const ViewInfo FAR* view, WORD para, TextPos start, TextPos end,
   const Paragraph FAR* paragraph = DocParagraph(view, para);
   if (paragraph == NULL)
     return 2;
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   WORD chars = paragraph->text.chars;
   DWORD first = para == TextPosPara(start) ? TextPosColumn(start) : 1;
   DWORD last = para == TextPosPara(end) ? (DWORD)TextPosColumn(end) - 1 : chars;
@@ -38,8 +38,8 @@ int PartOf(const ViewInfo FAR* view, WORD para, TextPos start, TextPos end,
     return 1;
   BYTE FAR* governing = NULL;
   WORD count = (WORD)(last - first + 1);
-  const BYTE FAR* bytes = ColumnRange(&paragraph->text, (WORD)first, spec->escChar,
-                                      spec->escLen, &governing, &count);
+  const BYTE FAR* bytes = ColumnRange(&paragraph->text, (WORD)first, escapes->escChar,
+                                      escapes->escLen, &governing, &count);
   if (bytes == NULL)
     return 2;
   part->bytes = bytes;
@@ -129,7 +129,7 @@ WORD GetRangeText(const ViewInfo FAR* view, TextPos start, TextPos end, WORD siz
                   LPSTR buffer, WORD coded) {
   if (size == 0)
     return 1;
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   StreamWriter writer = {buffer, 0, (DWORD)size - 1};
   WORD result = 0;
   for (DWORD para = TextPosPara(start); para <= TextPosPara(end); para++) {
@@ -141,8 +141,8 @@ WORD GetRangeText(const ViewInfo FAR* view, TextPos start, TextPos end, WORD siz
       result = 1;
       break;
     }
-    bool full = coded ? PutCodedPart(&writer, &part, spec->escChar, spec->escLen)
-                      : PutPlainPart(&writer, &part, spec->escChar, spec->escLen);
+    bool full = coded ? PutCodedPart(&writer, &part, escapes->escChar, escapes->escLen)
+                      : PutPlainPart(&writer, &part, escapes->escChar, escapes->escLen);
     if (full)
       break;
   }

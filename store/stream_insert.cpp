@@ -103,18 +103,18 @@ const BYTE FAR* LeadingEscape(const ViewInfo FAR* view, const BYTE FAR* sequence
 
 int InsertSegmentChars(ViewInfo FAR* view, WORD para, WORD column, const Segment FAR* segment,
                        const BYTE FAR* sequence, WORD repeat) {
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   TextBuffer FAR* text = &DocParagraph(view, para)->text;
   const BYTE FAR* leadEscape = LeadingEscape(view, sequence, para, column);
   if (repeat != 0)
-    return InsertBytes(text, column, spec->escChar, spec->escLen, leadEscape, segment->bytes,
+    return InsertBytes(text, column, escapes->escChar, escapes->escLen, leadEscape, segment->bytes,
                        segment->length, 1);
   int status = STORE_OK;
   if (segment->leading > 0)
-    status = InsertBytes(text, column, spec->escChar, spec->escLen, leadEscape,
+    status = InsertBytes(text, column, escapes->escChar, escapes->escLen, leadEscape,
                          segment->bytes, segment->leading, 0);
   if (status == STORE_OK && segment->leading < segment->length)
-    status = InsertBytes(text, (WORD)(column + segment->leading), spec->escChar, spec->escLen,
+    status = InsertBytes(text, (WORD)(column + segment->leading), escapes->escChar, escapes->escLen,
                          NULL, segment->bytes + segment->leading,
                          (WORD)(segment->length - segment->leading), 0);
   return status;
@@ -134,16 +134,16 @@ int SplitParagraph(ViewInfo FAR* view, WORD para, WORD column) {
 /* The CR closing paragraph para after a segment that ended at column. */
 int InsertClosingCR(ViewInfo FAR* view, WORD para, WORD segmentStart, WORD column,
                     const Segment FAR* segment, const BYTE FAR* sequence) {
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   const BYTE FAR* escape = NULL;
-  if (spec->escLen != 0) {
+  if (escapes->escLen != 0) {
     escape = segment->crEscape != NULL ? segment->crEscape
            : sequence != NULL          ? sequence
                                        : EscapeAtTextPos(view, segment->chars > 0 ? column
                                                                                   : segmentStart,
                                                          para);
   }
-  return InsertBytes(&DocParagraph(view, para)->text, column, spec->escChar, spec->escLen,
+  return InsertBytes(&DocParagraph(view, para)->text, column, escapes->escChar, escapes->escLen,
                      escape, &kParagraphEnd, 1, 1);
 }
 
@@ -187,7 +187,7 @@ int InsertSegment(ViewInfo FAR* view, WORD FAR* para, WORD FAR* column,
 
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent) {
-  const EscapeSpec FAR* spec = view->escSpecPtr;
+  const EscapeSpec FAR* escapes = view->escSpecPtr;
   const BYTE FAR* cursor = (const BYTE FAR*)text;
   WORD para = TextPosPara(*pos);
   WORD column = TextPosColumn(*pos);
@@ -202,7 +202,7 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
   if (DocParagraph(view, para) == NULL || column == 0 || column > (chars != 0 ? chars : 1))
     return STORE_BADPOS;
   WORD pendingBreaks = repeat != 0 && IsBreak(cursor) ? repeat : 0;
-  if (repeat != 0 && pendingBreaks == 0 && spec->escLen != 0 && cursor[0] == spec->escChar)
+  if (repeat != 0 && pendingBreaks == 0 && escapes->escLen != 0 && cursor[0] == escapes->escChar)
     return STORE_BADTEXT; /* the escape byte is never a character */
   int status = STORE_OK;
   for (;;) {
@@ -210,7 +210,7 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
     if (repeat != 0)
       TypedSegment(cursor, repeat, pendingBreaks, &segment);
     else
-      status = ScanSegment(cursor, spec->escChar, spec->escLen, &segment);
+      status = ScanSegment(cursor, escapes->escChar, escapes->escLen, &segment);
     if (status == STORE_OK)
       status = InsertSegment(view, &para, &column, &segment, sequence, repeat, extent);
     if (status != STORE_OK)

@@ -74,8 +74,8 @@ std::string CheckParagraphBytes(const TextBuffer* buffer, BYTE escChar, WORD esc
 }
 
 std::string CheckDocument(const ViewInfo* view, const DocCheckOptions& options) {
-  const EscapeSpec* spec = view->escSpecPtr;
-  if (spec == nullptr)
+  const EscapeSpec* escapes = view->escSpecPtr;
+  if (escapes == nullptr)
     return "no escape specification";
   if (view->paras.lockCount != 1 || view->paras.data == nullptr)
     return "paragraph list not locked";
@@ -87,7 +87,7 @@ std::string CheckDocument(const ViewInfo* view, const DocCheckOptions& options) 
     return "paragraph count beyond capacity";
   for (WORD n = 1; n <= view->paras.count; n++) {
     const Paragraph* paragraph = DocParagraph(view, n);
-    std::string fault = CheckParagraphBytes(&paragraph->text, spec->escChar, spec->escLen,
+    std::string fault = CheckParagraphBytes(&paragraph->text, escapes->escChar, escapes->escLen,
                                             options);
     if (fault.empty() && (paragraph->lines.lockCount != 1 || paragraph->lines.data == nullptr))
       fault = "line table not locked";
