@@ -93,7 +93,7 @@ typedef struct ViewInfo {
   WORD readOnly;
   WORD tabWidth;               /* tab stop spacing in pixels: 8 x tmAveCharWidth */
   WORD modified;               /* text changed since the host last cleared it */
-  RECT textRect;               /* text area: 0, topMargin, width, topMargin + pageLines x lineHeight */
+  RECT textRect;               /* text area: 0, topMargin, width, bottom of the last line */
   HGLOBAL lineSnapHandle;      /* visible-line snapshot buffer */
   SnapRow FAR* lineSnap;       /* that buffer, locked */
   UndoRecord undo;

@@ -16,9 +16,10 @@
 
 namespace {
 
-static_assert((int)STORE_BADPOS == (int)VN_ERROR, "insertion statuses double as notification codes");
-static_assert((int)STORE_NOMEM == (int)VN_ERRSPACE, "insertion statuses double as notification codes");
-static_assert((int)STORE_BADTEXT == (int)VN_BADTEXT, "insertion statuses double as notification codes");
+/* The insertion statuses double as notification codes. */
+static_assert((int)STORE_BADPOS == (int)VN_ERROR, "VN_ERROR");
+static_assert((int)STORE_NOMEM == (int)VN_ERRSPACE, "VN_ERRSPACE");
+static_assert((int)STORE_BADTEXT == (int)VN_BADTEXT, "VN_BADTEXT");
 
 TextPos P(WORD para, WORD column) {
   return TextPosMake(para, column);
