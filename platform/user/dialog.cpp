@@ -7,7 +7,8 @@
  * window procedure is DefDlgProc: it calls the dialog procedure first and, when that
  * returns FALSE, does the default dialog handling. The template's rectangle is the
  * client area in dialog units, placed relative to the owner's client area (to the screen
- * with DS_ABSALIGN). After the controls are made the dialog procedure gets WM_INITDIALOG
+ * with DS_ABSALIGN). Controls are made with WS_EX_NOPARENTNOTIFY, as the original's dialog
+ * manager makes them. After the controls are made the dialog procedure gets WM_INITDIALOG
  * (wParam = the first tab-stop control, lParam = the creation parameter); TRUE from it
  * puts the focus on that control. A template with WS_VISIBLE is shown afterwards.
  *
@@ -148,7 +149,7 @@ void DialogRect(const UserDialogTemplate& t, DWORD style, HWND owner, int* x, in
 
 bool CreateControls(HWND dlg, HINSTANCE inst, const UserDialogTemplate& t) {
   for (const UserDialogItem& item : t.items) {
-    HWND ctl = CreateWindowEx(0, item.className.c_str(), item.text.c_str(),
+    HWND ctl = CreateWindowEx(WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(),
                               item.style | WS_CHILD, UserDialogUnitsToX(item.x),
                               UserDialogUnitsToY(item.y), UserDialogUnitsToX(item.cx),
                               UserDialogUnitsToY(item.cy), dlg, item.id, inst,

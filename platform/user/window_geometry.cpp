@@ -155,7 +155,8 @@ void UserSendMove(HWND hwnd) {
   if (!w)
     return;
   RECT in = UserNonClientInsets(w);
-  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(UserClamp16(w->x + in.left), UserClamp16(w->y + in.top)));
+  int16_t x = UserClamp16(w->x + in.left), y = UserClamp16(w->y + in.top);
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(x, y));
 }
 
 namespace {
