@@ -22,7 +22,7 @@ WORD DrawLine(HWND hwnd, HDC hdc, int16_t FAR* x, int16_t y, const Paragraph FAR
   if (text == NULL) return 1;
   if (escLen != 0) RequestRunFont(hwnd, hdc, esc, screen);
   const int16_t lineStart = *x; /* the origin of the line's tab stops */
-  int tabStop = tabWidth;
+  int16_t tabStop = (int16_t)tabWidth;
   WORD i = 0;
   while (i < bytes) {
     if (escLen != 0 && text[i] == escChar) {

@@ -4,7 +4,7 @@
  * A tab moves to the next stop strictly right of the current x. With one stop value the
  * stops repeat every that many pixels from the tab origin; with none (or a value <= 0) every
  * 8 average character widths; with several, the stops are origin + each value, and past the
- * last one the default spacing goes on. Stop values are 16-bit, as on the original. Text between
+ * last one the default spacing goes on. Stop values are 16-bit (LPINT), as on the original. Text between
  * tabs is drawn and measured like TextOut, always from its left edge (the text alignment is not
  * applied); in OPAQUE mode the space a tab skips is filled with the background colour too.
  */
@@ -18,18 +18,17 @@ namespace {
 struct TabStops {
   int origin;       /* x of stop 0 */
   int count;        /* explicit stops, 0 when they repeat */
-  const int* stops; /* count values, from the origin, ascending */
+  const int16_t* stops; /* count values, from the origin, ascending */
   int interval;     /* > 0: the spacing after the explicit stops */
 };
 
-/* Tab stop values are 16-bit on the original: only the low 16 bits of each count. */
 int StopValue(const TabStops& tabs, int i) {
-  return (int16_t)tabs.stops[i];
+  return tabs.stops[i];
 }
 
-TabStops MakeTabStops(const GdiFont* font, int tabCount, const int* tabStops, int origin) {
+TabStops MakeTabStops(const GdiFont* font, int tabCount, const int16_t* tabStops, int origin) {
   TabStops tabs = {origin, 0, nullptr, 8 * font->metrics.tmAveCharWidth};
-  if (tabStops && tabCount == 1 && (int16_t)tabStops[0] > 0) tabs.interval = (int16_t)tabStops[0];
+  if (tabStops && tabCount == 1 && tabStops[0] > 0) tabs.interval = tabStops[0];
   if (tabStops && tabCount > 1) {
     tabs.count = tabCount;
     tabs.stops = tabStops;

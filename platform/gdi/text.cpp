@@ -43,7 +43,7 @@ void DrawDecorations(const GdiTarget* t, const TEXTMETRIC& tm, int x, int y, lon
   }
 }
 
-long TextWidth(const GdiFont* font, const char* s, int count, const int* advances) {
+long TextWidth(const GdiFont* font, const char* s, int count, const int16_t* advances) {
   if (!advances) return GdiFontTextWidth(font, s, count);
   long width = 0;
   for (int i = 0; i < count; i++) width += advances[i];
@@ -65,7 +65,7 @@ bool OpenText(HDC hdc, const char* api, LPCSTR s, int count, GdiDC** dc, GdiTarg
 } // namespace
 
 long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int count,
-                 const int* advances, const RECT* clip) {
+                 const int16_t* advances, const RECT* clip) {
   GdiFont* font = GdiDCFont(dc);
   GdiTarget local = *t;
   if (clip) GdiTargetClipTo(&local, clip);
@@ -155,7 +155,8 @@ extern "C" BOOL WINAPI GetCharWidth(HDC hdc, UINT first, UINT last, LPINT widths
   GdiDC* dc = GdiDCFromHandle(hdc, "GetCharWidth");
   if (!dc || !widths || first > last || last > 0xFF) return FALSE;
   GdiFont* font = GdiDCFont(dc);
-  for (UINT ch = first; ch <= last; ch++) widths[ch - first] = GdiFontAdvance(font, (BYTE)ch);
+  for (UINT ch = first; ch <= last; ch++)
+    widths[ch - first] = (int16_t)GdiFontAdvance(font, (BYTE)ch);
   return TRUE;
 }
 

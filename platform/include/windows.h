@@ -58,7 +58,7 @@ typedef BYTE FAR* LPBYTE;
 typedef WORD FAR* LPWORD;
 typedef DWORD FAR* LPDWORD;
 typedef LONG FAR* LPLONG;
-typedef int FAR* LPINT;
+typedef int16_t FAR* LPINT; /* int is 16-bit on the original */
 
 typedef UINT WPARAM;
 typedef LONG LPARAM;

@@ -13,7 +13,7 @@
    the font's advance of each byte; `clip` (may be null, logical) limits every pixel written.
    Returns the width of the text. */
 long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int count,
-                 const int* advances, const RECT* clip);
+                 const int16_t* advances, const RECT* clip);
 
 /* Moves the logical point (x, y) given to a text call to the top-left of text `width` wide,
    following the DC's text alignment; with TA_UPDATECP the point is the current position,

@@ -80,9 +80,9 @@ void WINAPI SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redr
 void WINAPI GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos) {
   UserScrollBar* b = BarOf(hwnd, bar, "GetScrollRange");
   if (minPos)
-    *minPos = b ? b->minPos : 0;
+    *minPos = (int16_t)(b ? b->minPos : 0);
   if (maxPos)
-    *maxPos = b ? b->maxPos : 0;
+    *maxPos = (int16_t)(b ? b->maxPos : 0);
 }
 
 void WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show) {

@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, NewDocumentHoldsTheDefaultSequenceAndOneCR) {
     EXPECT_EQ(SendMessage(control, VM_GETMODIFY, 0, 0), 0);
     EXPECT_EQ(SendMessage(control, VM_CANUNDO, 0, 0), 0);
     EXPECT_EQ(GetScrollPos(control, SB_VERT), 0);
-    int low = -1, high = -1;
+    int16_t low = -1, high = -1;
     GetScrollRange(control, SB_VERT, &low, &high);
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 100);

@@ -137,7 +137,7 @@ TEST_F(GdiFont, TextFaceAndCharWidths) {
   EXPECT_STREQ("FixedSys", face);
   EXPECT_EQ(3, GetTextFace(dc_, 4, face)) << "cut to the buffer";
   EXPECT_STREQ("Fix", face);
-  int widths[256];
+  int16_t widths[256];
   ASSERT_TRUE(GetCharWidth(dc_, 0, 255, widths));
   for (int ch = 0; ch < 256; ch++) ASSERT_EQ(10, widths[ch]) << ch;
   EXPECT_FALSE(GetCharWidth(dc_, 'b', 'a', widths));

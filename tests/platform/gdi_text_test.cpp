@@ -83,7 +83,7 @@ const TabCase kTabCases[] = {
 TEST_F(GdiText, TabbedTextOutWidths) {
   for (const TabCase& c : kTabCases) {
     SCOPED_TRACE(c.label);
-    int stops[3] = {c.stops[0], c.stops[1], c.stops[2]};
+    int16_t stops[3] = {(int16_t)c.stops[0], (int16_t)c.stops[1], (int16_t)c.stops[2]};
     LONG result = TabbedTextOut(dc_, c.x, 100, c.text, (int)strlen(c.text), c.tabCount,
                                 c.tabCount ? stops : NULL, c.origin);
     EXPECT_EQ(c.width, (int)LOWORD(result));
@@ -94,8 +94,8 @@ TEST_F(GdiText, TabbedTextOutWidths) {
 TEST_F(GdiText, TabbedExtentEqualsTabbedTextOutFromTheOrigin) {
   for (const TabCase& c : kTabCases) {
     SCOPED_TRACE(c.label);
-    int stops[3] = {c.stops[0], c.stops[1], c.stops[2]};
-    int* tabs = c.tabCount ? stops : NULL;
+    int16_t stops[3] = {(int16_t)c.stops[0], (int16_t)c.stops[1], (int16_t)c.stops[2]};
+    int16_t* tabs = c.tabCount ? stops : NULL;
     int n = (int)strlen(c.text);
     DWORD extent = GetTabbedTextExtent(dc_, c.text, n, c.tabCount, tabs);
     LONG drawn = TabbedTextOut(dc_, c.x, 200, c.text, n, c.tabCount, tabs, c.x);
@@ -104,12 +104,15 @@ TEST_F(GdiText, TabbedExtentEqualsTabbedTextOutFromTheOrigin) {
   EXPECT_EQ(0u, GetTabbedTextExtent(dc_, "abc", 0, 0, NULL));
 }
 
-// A program that keeps its stop in a 16-bit field passes that field's address: only the low
-// 16 bits are the stop.
+// A program that keeps its stop in a 16-bit field passes that field's address: the field
+// after it is not part of the stop, and an array of stops is an array of 16-bit values.
 TEST_F(GdiText, TabStopsAreSixteenBit) {
-  int stop = 64 | (0x1234 << 16);
-  EXPECT_EQ(72, (int)LOWORD(TabbedTextOut(dc_, 0, 0, "a\tb", 3, 1, &stop, 0)));
-  int stops[2] = {20 | (0x7F00 << 16), 50};
+  struct {
+    int16_t stop;
+    int16_t next;
+  } fields = {64, 0x1234};
+  EXPECT_EQ(72, (int)LOWORD(TabbedTextOut(dc_, 0, 0, "a\tb", 3, 1, &fields.stop, 0)));
+  int16_t stops[2] = {20, 50};
   EXPECT_EQ(58, (int)LOWORD(GetTabbedTextExtent(dc_, "a\tb\tc", 5, 2, stops)));
 }
 
@@ -117,7 +120,7 @@ TEST_F(GdiText, TabbedTextOutDrawsAfterTheStopAndFillsTheGap) {
   RECT page = {0, 0, 200, 40};
   HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
   FillRect(dc_, &page, grey);
-  int stop = 64;
+  int16_t stop = 64;
   TabbedTextOut(dc_, 0, 0, "a\tW", 3, 1, &stop, 0);
   std::vector<int> ink = ColumnsWith(kInk, 0, 200, 0, 16);
   ASSERT_FALSE(ink.empty());
@@ -158,7 +161,7 @@ TEST_F(GdiText, ExtTextOutOpaqueRectangleAndClipping) {
   EXPECT_EQ(kPaper, GetPixel(dc_, 30, 29));
   EXPECT_TRUE(AnyPixel(kInk, 12, 30, 12, 28));
   EXPECT_FALSE(AnyPixel(kInk, 30, 60, 0, 40)) << "ETO_CLIPPED keeps the text inside";
-  int advances[2] = {20, 20};
+  int16_t advances[2] = {20, 20};
   EXPECT_TRUE(ExtTextOut(dc_, 100, 100, 0, NULL, "II", 2, advances));
   EXPECT_TRUE(AnyPixel(kInk, 120, 128, 100, 116)) << "the second cell starts 20 on";
   EXPECT_FALSE(AnyPixel(kInk, 108, 120, 100, 116));

@@ -1,6 +1,8 @@
 // A window's own scroll bars: ranges, positions, clamping, showing and hiding.
 #include <string.h>
 
+#include <type_traits>
+
 #include "tests/platform/user_test_support.h"
 
 using namespace usertest;
@@ -30,7 +32,7 @@ TEST_F(UserScrollBars, ABarStartsAtZeroInTheRangeZeroToHundred) {
   HWND hwnd = Make(WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100);
   for (int bar : {SB_VERT, SB_HORZ}) {
     SCOPED_TRACE(bar);
-    int lo = -1, hi = -1;
+    int16_t lo = -1, hi = -1;
     GetScrollRange(hwnd, bar, &lo, &hi);
     EXPECT_EQ(0, lo);
     EXPECT_EQ(100, hi);
