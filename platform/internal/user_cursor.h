@@ -29,6 +29,10 @@ struct UserCursorShape {
   std::vector<uint8_t> pixels; /* width * height UserCursorPixel values, top row first */
 };
 
+/* Decodes the bytes of an RT_CURSOR resource (1 bit a pixel, up to 256 x 256); false when
+   they are truncated or of another kind. */
+bool UserDecodeCursor(const BYTE* data, DWORD size, UserCursorShape* shape);
+
 /* The shape of a cursor loaded from a module; false for system cursors and non-cursors. */
 bool UserCursorShapeOf(HCURSOR cursor, UserCursorShape* shape);
 

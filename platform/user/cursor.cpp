@@ -71,14 +71,28 @@ std::string NameKey(LPCSTR name) {
   return key;
 }
 
-/* The bytes of a resource, or null; *size gets its size. */
-const BYTE* ResourceBytes(HINSTANCE inst, LPCSTR name, LPCSTR type, DWORD* size) {
+/* A resource's bytes, loaded and locked until Release. */
+struct ResourceBytes {
+  HGLOBAL handle;
+  const BYTE* bytes; /* null when the resource is missing */
+  DWORD size;
+};
+
+ResourceBytes Acquire(HINSTANCE inst, LPCSTR name, LPCSTR type) {
+  ResourceBytes r = {0, nullptr, 0};
   HRSRC res = FindResource(inst, name, type);
-  if (!res)
-    return nullptr;
-  HGLOBAL data = LoadResource(inst, res);
-  *size = SizeofResource(inst, res);
-  return data ? (const BYTE*)LockResource(data) : nullptr;
+  if (!res || (r.handle = LoadResource(inst, res)) == 0)
+    return r;
+  r.size = SizeofResource(inst, res);
+  r.bytes = (const BYTE*)LockResource(r.handle);
+  return r;
+}
+
+void Release(const ResourceBytes& r) {
+  if (r.bytes)
+    UnlockResource(r.handle);
+  if (r.handle)
+    FreeResource(r.handle);
 }
 
 bool MaskBit(const BYTE* mask, int stride, int height, int x, int y) {
@@ -86,8 +100,10 @@ bool MaskBit(const BYTE* mask, int stride, int height, int x, int y) {
   return (row[x / 8] >> (7 - x % 8)) & 1;
 }
 
+} // namespace
+
 /* Decodes an RT_CURSOR resource; false when it is truncated or not 1 bit a pixel. */
-bool DecodeCursor(const BYTE* p, DWORD size, UserCursorShape* shape) {
+bool UserDecodeCursor(const BYTE* p, DWORD size, UserCursorShape* shape) {
   if (size < 4 + 40 + 8)
     return false;
   const BYTE* info = p + 4;
@@ -117,14 +133,20 @@ bool DecodeCursor(const BYTE* p, DWORD size, UserCursorShape* shape) {
   return true;
 }
 
+namespace {
+
 bool ReadCursorGroup(HINSTANCE inst, LPCSTR name, UserCursorShape* shape) {
-  DWORD size = 0;
-  const BYTE* group = ResourceBytes(inst, name, RT_GROUP_CURSOR, &size);
-  if (!group || size < 6 + 14 || ReadWord(group + 2) != 2 || ReadWord(group + 4) == 0)
+  ResourceBytes group = Acquire(inst, name, RT_GROUP_CURSOR);
+  const BYTE* g = group.bytes;
+  bool ok = g && group.size >= 6 + 14 && ReadWord(g + 2) == 2 && ReadWord(g + 4) != 0;
+  WORD cursorId = ok ? ReadWord(g + 6 + 12) : 0;
+  Release(group);
+  if (!ok)
     return false;
-  WORD cursorId = ReadWord(group + 6 + 12);
-  const BYTE* cursor = ResourceBytes(inst, MAKEINTRESOURCE(cursorId), RT_CURSOR, &size);
-  return cursor && DecodeCursor(cursor, size, shape);
+  ResourceBytes cursor = Acquire(inst, MAKEINTRESOURCE(cursorId), RT_CURSOR);
+  ok = cursor.bytes && UserDecodeCursor(cursor.bytes, cursor.size, shape);
+  Release(cursor);
+  return ok;
 }
 
 HCURSOR NextLoadedHandle() {

@@ -254,13 +254,18 @@ int RunDialogBox(HWND dlg, HWND owner) {
   return result;
 }
 
-const BYTE* TemplateBytes(HINSTANCE inst, LPCSTR name, DWORD* size) {
-  HRSRC res = FindResource(inst, name, RT_DIALOG);
-  if (!res)
-    return nullptr;
-  HGLOBAL data = LoadResource(inst, res);
-  *size = SizeofResource(inst, res);
-  return data ? (const BYTE*)LockResource(data) : nullptr;
+/* Reads the module's RT_DIALOG resource into t, releasing the resource again. */
+bool ReadTemplate(HINSTANCE inst, LPCSTR name, UserDialogTemplate* t) {
+  HRSRC res = name ? FindResource(inst, name, RT_DIALOG) : 0;
+  HGLOBAL data = res ? LoadResource(inst, res) : 0;
+  if (!data)
+    return false;
+  const BYTE* bytes = (const BYTE*)LockResource(data);
+  bool ok = bytes && UserParseDialogTemplate(bytes, SizeofResource(inst, res), t);
+  if (bytes)
+    UnlockResource(data);
+  FreeResource(data);
+  return ok;
 }
 
 } // namespace
@@ -269,10 +274,8 @@ const BYTE* TemplateBytes(HINSTANCE inst, LPCSTR name, DWORD* size) {
    0 when the template is missing or malformed or a window cannot be made. */
 HWND WINAPI CreateDialogParam(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc,
                               LPARAM initParam) {
-  DWORD size = 0;
-  const BYTE* bytes = templateName ? TemplateBytes(inst, templateName, &size) : nullptr;
   UserDialogTemplate t;
-  if (!bytes || !UserParseDialogTemplate(bytes, size, &t)) {
+  if (!ReadTemplate(inst, templateName, &t)) {
     UserWarn("CreateDialog", "no usable dialog template %s",
              IS_INTRESOURCE(templateName) ? "(number)" : templateName);
     return 0;
