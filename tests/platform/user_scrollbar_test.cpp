@@ -1,8 +1,6 @@
 // A window's own scroll bars: ranges, positions, clamping, showing and hiding.
 #include <string.h>
 
-#include <type_traits>
-
 #include "tests/platform/user_test_support.h"
 
 using namespace usertest;
