@@ -108,7 +108,6 @@ void DestroyControl(HWND hwnd) {
   SetWindowWord(hwnd, VIEW_WORD_HANDLE, 0);
   SetWindowLong(hwnd, VIEW_LONG_POINTER, 0);
 
-  if (view->allLocked) UnlockDocument(view);
   CaretFree(&view->caret);
   DocFree(view);
   ClearUndo(&view->undo);

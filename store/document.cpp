@@ -54,17 +54,16 @@ WORD DocInit(ViewInfo FAR* view, EscapeSpec FAR* escSpec, const BYTE FAR* defaul
   return status;
 }
 
+/* Frees a locked or unlocked document. The paragraphs are freed through the list while it
+   is still locked: unlocking it first and locking it again could fail and leak every
+   paragraph's blocks. */
 void DocFree(ViewInfo FAR* view) {
-  DocUnlockAll(view);
   if (view->paras.count != 0 && BlockArrayLock(&view->paras) != NULL) {
-    for (WORD n = view->paras.count; n >= 1; n--) {
-      Paragraph FAR* paragraph = DocParagraph(view, n);
-      BlockArrayFree(&paragraph->lines);
-      TextBufferFree(&paragraph->text);
-    }
-    BlockArrayUnlock(&view->paras);
+    for (WORD n = view->paras.count; n >= 1; n--)
+      ParagraphFree(DocParagraph(view, n));
   }
   BlockArrayFree(&view->paras);
+  view->allLocked = 0;
 }
 
 WORD DocLockAll(ViewInfo FAR* view) {

@@ -24,7 +24,7 @@
    when memory runs out or escLen is nonzero without a default sequence. */
 WORD DocInit(ViewInfo FAR* view, EscapeSpec FAR* escSpec, const BYTE FAR* defaultEsc,
              WORD FAR* tabWidthPtr);
-/* Frees every paragraph and the list. */
+/* Frees every paragraph and the list, locked or not; clears allLocked. */
 void DocFree(ViewInfo FAR* view);
 
 /* Locks the list and every paragraph; 0 at once when the list is locked already. 1, with

@@ -206,4 +206,14 @@ TEST_F(OutOfMemoryTest, TypedEnterWhenNoParagraphCanBeHad) {
   EXPECT_EQ(0, extent.breaks);
 }
 
+TEST_F(OutOfMemoryTest, FreeingALockedDocumentNeedsNoLock) {
+  TestView t;
+  ASSERT_TRUE(t.Build({Coded("<1>one\r"), Coded("<2>two\r"), Coded("<1>three\r")}));
+  HostFail(HOST_FAIL_LOCK, 0, kAlways);
+  t.Free();
+  StopFailing();
+  EXPECT_EQ(0, t.view.paras.handle);
+  EXPECT_EQ(0, t.view.allLocked);
+}
+
 } // namespace

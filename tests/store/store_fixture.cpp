@@ -77,7 +77,6 @@ bool TestView::Build(const std::vector<std::string>& paragraphs) {
 }
 
 void TestView::Free() {
-  UnlockDocument(&view);
   DocFree(&view);
 }
 
