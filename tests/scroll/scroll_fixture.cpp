@@ -1,0 +1,296 @@
+/*
+ * scroll_fixture.cpp - the test parent, the watched control, documents and edits.
+ */
+#include "scroll_fixture.h"
+
+#include <string.h>
+
+#include "control/caret_record.h"
+#include "control/instance.h"
+#include "control/messages.h"
+#include "display/redisplay.h"
+#include "interact/caret.h"
+#include "layout/scroll.h"
+#include "layout/viewwindow.h"
+#include "store/doc_positions.h"
+#include "store/document.h"
+#include "store/line_table.h"
+#include "store/move_chars.h"
+#include "store/paragraph_edit.h"
+#include "store/stream_insert.h"
+
+extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSize,
+                                   LPSTR cmdLine);
+
+const BYTE kEsc = 0x1B;
+const WORD kEscLen = 3;
+
+ScrollTest* ScrollTest::active_ = nullptr;
+WNDPROC ScrollTest::controlProc_ = nullptr;
+
+std::string Coded(const std::string& notation) {
+  std::string out;
+  for (size_t i = 0; i < notation.size(); i++) {
+    if (notation[i] == '<' && i + 2 < notation.size() && notation[i + 2] == '>') {
+      out += (char)kEsc;
+      out += (char)(notation[i + 1] - '0');
+      out += (char)kEsc;
+      i += 2;
+    } else {
+      out += notation[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> NumberedLines(int n) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= n; i++) lines.push_back("L" + std::to_string(i));
+  return lines;
+}
+
+LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (active_ != nullptr && (message == VPM_SELECTFONT || message == VPM_SELECTPRINTFONT)) {
+    int code = ((const BYTE*)lParam)[1];
+    if (code >= 1 && code <= 2) SelectObject((HDC)wParam, active_->fonts_[code]);
+    return 0;
+  }
+  if (active_ != nullptr && message == WM_COMMAND && (HWND)LOWORD(lParam) == active_->control_)
+    active_->notes_.push_back((int16_t)HIWORD(lParam));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ScrollTest::SpyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (active_ != nullptr) active_->sent_.push_back(message);
+  return CallWindowProc(controlProc_, hwnd, message, wParam, lParam);
+}
+
+static void RegisterOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  LibMain(GetModuleHandle(NULL), 0, 0, NULL);
+  WNDCLASS wc;
+  memset(&wc, 0, sizeof wc);
+  wc.lpfnWndProc = ScrollTest::ParentProc;
+  wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+  wc.lpszClassName = "ScrollTestParent";
+  RegisterClass(&wc);
+}
+
+void ScrollTest::SetUp() {
+  RegisterOnce();
+  active_ = this;
+  fonts_[1] = CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Fixed");
+  fonts_[2] = CreateFont(16, 12, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Fixed");
+  parent_ = CreateWindow("ScrollTestParent", "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 400,
+                         0, 0, 0, NULL);
+  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.escChar = kEsc;
+  params.escLen = kEscLen;
+  params.defEsc = defaultEsc;
+  params.maxText = 60000;
+  /* The scroll bar appears at creation and takes its width from the window. */
+  control_ = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0,
+                          ClientWidth() + GetSystemMetrics(SM_CXVSCROLL), ClientHeight(), parent_,
+                          (HMENU)7, 0, &params);
+  ASSERT_NE(control_, 0);
+  RECT client;
+  GetClientRect(control_, &client);
+  ASSERT_EQ(client.right, ClientWidth());
+  ASSERT_EQ(client.bottom, ClientHeight());
+  controlProc_ = (WNDPROC)SetWindowLong(control_, GWL_WNDPROC, (LONG)SpyProc);
+  ClearRecords();
+}
+
+void ScrollTest::TearDown() {
+  if (control_ != 0) DestroyWindow(control_);
+  if (parent_ != 0) DestroyWindow(parent_);
+  for (HFONT font : fonts_)
+    if (font != 0) DeleteObject(font);
+  active_ = nullptr;
+}
+
+ViewInfo* ScrollTest::View() const { return GetViewInfo(control_); }
+
+void ScrollTest::SetParagraphs(const std::vector<std::string>& notation) {
+  ViewInfo* view = View();
+  WORD old = ParagraphCount(view);
+  for (const std::string& text : notation) {
+    ASSERT_EQ(DocInsertParagraph(view, 0), 0);
+    Paragraph* para = DocParagraph(view, ParagraphCount(view));
+    std::string bytes = Coded(text.compare(0, 1, "<") == 0 ? text : "<1>" + text) + "\r";
+    ASSERT_EQ(TextBufferReserve(&para->text, bytes.size()), 0);
+    memcpy(para->text.data, bytes.data(), bytes.size());
+    para->text.length = (WORD)bytes.size();
+    para->text.chars = CountChars(para->text.data, para->text.length, kEsc, kEscLen);
+  }
+  for (WORD i = 0; i < old; i++) DocDeleteParagraph(view, 1);
+  view->viewTop = view->viewBottom = TextPosMake(1, 1);
+  view->viewLines = 0;
+  view->layoutValid = 0;
+  view->sel.active = 0;
+  SetCaretState(&view->caret, TextPosMake(1, 1), 0, EscapeAtTextPos(view, 1, 1));
+}
+
+void ScrollTest::Show(WORD para, WORD column) {
+  ViewInfo* view = View();
+  view->viewTop = view->viewBottom = TextPosMake(para, column);
+  view->layoutValid = 0;
+  InvalidateRect(control_, NULL, TRUE);
+  UpdateWindow(control_);
+  ASSERT_EQ(view->layoutValid, 1);
+  SendMessage(control_, VM_UPDATESCROLL, 0, 0);
+  ClearRecords();
+}
+
+void ScrollTest::ShowLine(WORD line) {
+  WORD para = 0, column = 0;
+  ASSERT_EQ(LineToPos(View(), control_, line, (WORD)View()->wrapWidth, &para, &column), 0);
+  Show(para, column);
+}
+
+WORD ScrollTest::Top() const { return TopLineNumber(View()); }
+
+WORD ScrollTest::Total() { return TotalLines(View(), control_, (WORD)View()->wrapWidth); }
+
+int ScrollTest::Thumb() const {
+  int thumb = GetScrollPos(control_, SB_VERT);
+  EXPECT_EQ(thumb, View()->scrollPos) << "the thumb and scrollPos disagree";
+  return thumb;
+}
+
+void ScrollTest::Scroll(WORD code, WORD position) {
+  SendMessage(control_, WM_VSCROLL, code, MAKELPARAM(position, 0));
+}
+
+int ScrollTest::NoteCount(int code) const {
+  int n = 0;
+  for (int note : notes_) n += note == code;
+  return n;
+}
+
+int ScrollTest::Sent(UINT message) const {
+  int n = 0;
+  for (UINT m : sent_) n += m == message;
+  return n;
+}
+
+void ScrollTest::ClearRecords() {
+  notes_.clear();
+  sent_.clear();
+}
+
+std::string ScrollTest::RowText(WORD row) const {
+  WORD para = 0, line = 0;
+  if (LineAtViewRow(View(), row, &para, &line) != 0) return "<no row>";
+  const Paragraph* p = DocParagraph(View(), para);
+  POINT origin;
+  WORD column = 0, chars = 0, isLast = 0;
+  LineInfo(&p->lines, line, &origin, &column, &chars, &isLast);
+  std::string text;
+  WORD index = 0;
+  for (WORD i = 0; i < p->text.length; i++) {
+    if (p->text.data[i] == kEsc) {
+      i += kEscLen - 1;
+      continue;
+    }
+    index++;
+    if (index >= column && index < column + chars && p->text.data[i] != '\r')
+      text += (char)p->text.data[i];
+  }
+  return text;
+}
+
+WORD ScrollTest::Redisplay(WORD inserted) {
+  ViewInfo* view = View();
+  POINT origin = {view->caret.leftMargin, view->caret.topMargin};
+  WORD status = RedisplayEdit(view, control_, &extent_, view->lineSnap, &view->textRect,
+                              (WORD)view->wrapWidth, view->lineHeight, view->pageLines, origin,
+                              inserted);
+  if (status == 0) view->layoutValid = 1;
+  return status;
+}
+
+/* The caret at the insertion point, as the insertion finds it, then the snapshot. */
+static void PrepareEdit(HWND control, ViewInfo* view, TextPos at) {
+  SetCaretState(&view->caret, at, 0, EscapeAtTextPos(view, TextPosColumn(at), TextPosPara(at)));
+  PlaceCaret(control, view);
+  SnapshotViewLines(view, view->lineSnap);
+}
+
+WORD ScrollTest::Insert(WORD para, WORD column, const std::string& notation) {
+  ViewInfo* view = View();
+  TextPos pos = TextPosMake(para, column);
+  PrepareEdit(control_, view, pos);
+  std::string text = Coded(notation);
+  EXPECT_EQ(InsertStream(view, &pos, NULL, text.c_str(), 0, &extent_), 0);
+  return Redisplay(1);
+}
+
+WORD ScrollTest::Type(WORD para, WORD column, char c, WORD repeat) {
+  ViewInfo* view = View();
+  TextPos pos = TextPosMake(para, column);
+  PrepareEdit(control_, view, pos);
+  BYTE sequence[kEscLen];
+  memcpy(sequence, view->caret.esc, kEscLen); /* the caret's own copy, as typing uses */
+  const char* text = c == '\r' ? "\r\n" : nullptr;
+  char one[2] = {c, 0};
+  EXPECT_EQ(InsertStream(view, &pos, sequence, text != nullptr ? text : one, repeat, &extent_), 0);
+  return Redisplay(1);
+}
+
+/* Deletes the inclusive range [start, last] as the editing layer does: paragraphs from
+   the last backwards, each marked at its first deleted column, and joined with the next
+   one where its CR goes (the document's last CR stays). RETURNS 0; 1 on a bad range. */
+static WORD DeleteInclusive(ViewInfo* view, TextPos start, TextPos last, EditExtent* extent) {
+  WORD sp = TextPosPara(start), sc = TextPosColumn(start);
+  WORD ep = TextPosPara(last), ec = TextPosColumn(last);
+  *extent = {TextPosMake(sp, (WORD)(sc - 1)), TextPosMake(sp, (WORD)(sc - 1)), 0, 0};
+  WORD n = ParagraphCount(view);
+  if (n == 0 || sp > n || ep > n || ep < sp) return 1;
+  if (sp == ep && ep == n && sc == ec && ParagraphChars(view, n) <= ec) return 0;
+  for (WORD p = ep; p >= sp && p > 0; p--) {
+    Paragraph* para = DocParagraph(view, p);
+    WORD chars = para->text.chars;
+    WORD c1 = p == sp ? sc : 1;
+    WORD c2 = p == ep ? ec : chars;
+    if (chars == 0 || c1 > c2) return 1;
+    para->needsWrap = c1;
+    BYTE* esc = nullptr;
+    WORD bytes = (WORD)(c2 - c1 + 1);
+    BYTE* data = ColumnRange(&para->text, c1, kEsc, kEscLen, &esc, &bytes);
+    if (data == nullptr) return 1;
+    WORD lost = CountChars(data, bytes, kEsc, kEscLen);
+    bool join = data[bytes - 1] == '\r' && c1 + lost - 1 == chars;
+    if (join) {
+      lost--;
+      if (p == n && c1 > 1) c2--, join = false;
+    }
+    if (c2 < c1) continue;
+    if (DeleteColumns(&para->text, kEsc, kEscLen, c1, c2) != 0) return 1;
+    extent->count = extent->breaks == 0 ? lost : (lost != 0 ? 1 : 0);
+    if (!join) continue;
+    if (c1 > 1) {
+      if (MoveChars(view, (WORD)(p + 1), 1, 0, p, c1) != 0) return 1;
+      DocDeleteParagraph(view, (WORD)(p + 1));
+    } else {
+      DocDeleteParagraph(view, p);
+    }
+    n--;
+    extent->breaks++;
+  }
+  return 0;
+}
+
+WORD ScrollTest::Delete(TextPos start, TextPos end) {
+  ViewInfo* view = View();
+  TextPos last = TextPosMake(TextPosPara(end), (WORD)(TextPosColumn(end) - 1));
+  if (TextPosColumn(end) == 1)
+    last = TextPosMake((WORD)(TextPosPara(end) - 1), ParagraphChars(view, TextPosPara(end) - 1));
+  PrepareEdit(control_, view, start);
+  EXPECT_EQ(DeleteInclusive(view, start, last, &extent_), 0);
+  return Redisplay(0);
+}

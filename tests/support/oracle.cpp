@@ -1,0 +1,228 @@
+/*
+ * oracle.cpp - the fresh-render comparison and the repaint marker.
+ */
+#include "support/oracle.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "control/geometry.h"
+#include "control/instance.h"
+#include "control/messages.h"
+#include "store/document.h"
+#include "winhost.h"
+
+namespace {
+
+/* Nothing in the control draws these: the marker is one step off the window colour, and
+   the second is the marker inverted (a selection inverted over marked pixels). */
+const COLORREF kMarker = RGB(255, 254, 255);
+const COLORREF kMarkerInverted = RGB(0, 1, 0);
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels; /* row by row */
+  COLORREF At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+};
+
+Picture TakePicture(HWND hwnd) {
+  Picture picture;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  picture.width = client.right;
+  picture.height = client.bottom;
+  HDC hdc = GetDC(hwnd);
+  for (int y = 0; y < picture.height; y++)
+    for (int x = 0; x < picture.width; x++) picture.pixels.push_back(GetPixel(hdc, x, y));
+  ReleaseDC(hwnd, hdc);
+  return picture;
+}
+
+/* The colour a marked pixel stands for. */
+COLORREF Unmarked(COLORREF color) {
+  if (color == kMarker) return GetSysColor(COLOR_WINDOW);
+  if (color == kMarkerInverted) return GetSysColor(COLOR_WINDOW) ^ 0xFFFFFF;
+  return color;
+}
+
+/* Replaces the twin's document with a byte copy of the original's. */
+bool CopyDocument(const ViewInfo* from, ViewInfo* to) {
+  WORD old = ParagraphCount(to);
+  for (WORD p = 1; p <= ParagraphCount(from); p++) {
+    if (DocInsertParagraph(to, 0) != 0) return false;
+    const Paragraph* src = DocParagraph(from, p);
+    Paragraph* dst = DocParagraph(to, ParagraphCount(to));
+    if (TextBufferReserve(&dst->text, src->text.length) != 0) return false;
+    memcpy(dst->text.data, src->text.data, src->text.length);
+    dst->text.length = src->text.length;
+    dst->text.chars = src->text.chars;
+  }
+  for (WORD i = 0; i < old; i++) DocDeleteParagraph(to, 1);
+  return true;
+}
+
+/* A control under the same parent showing the same state, painted from scratch; 0 when
+   it cannot be built. */
+HWND CreateTwin(HWND control, const ViewInfo* view) {
+  RECT window;
+  GetWindowRect(control, &window);
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.escChar = view->escSpec.escChar;
+  params.escLen = view->escSpec.escLen;
+  params.defEsc = view->defEsc;
+  params.readOnly = view->readOnly;
+  params.maxText = view->maxText;
+  params.editKeys = view->editKeys;
+  HWND twin = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, window.right - window.left,
+                           window.bottom - window.top, GetParent(control), 0, 0, &params);
+  ViewInfo* copy = twin != 0 ? GetViewInfo(twin) : nullptr;
+  if (copy == nullptr || !CopyDocument(view, copy)) {
+    if (twin != 0) DestroyWindow(twin);
+    return 0;
+  }
+  ViewMetrics metrics;
+  SaveViewMetrics(view, &metrics);
+  RestoreViewMetrics(copy, &metrics);
+  EnsureLineSnap(copy, copy->pageLines);
+  copy->viewTop = copy->viewBottom = view->viewTop;
+  copy->viewLines = 0;
+  copy->layoutValid = 0;
+  copy->sel = view->sel;
+  if (view->ruleColor != copy->ruleColor) SendMessage(twin, VM_SETRULECOLOR, 0, view->ruleColor);
+  if (view->rulePen != 0) SendMessage(twin, VM_SHOWRULES, 1, 0);
+  InvalidateRect(twin, NULL, TRUE);
+  UpdateWindow(twin);
+  return twin;
+}
+
+/* Writes both pictures when POLYEDIT_ORACLE_DIR names a folder, for looking at a
+   mismatch. */
+void SavePictures(HWND control, HWND twin) {
+  const char* dir = getenv("POLYEDIT_ORACLE_DIR");
+  if (dir == nullptr) return;
+  static int serial = 0;
+  char path[512];
+  serial++;
+  snprintf(path, sizeof path, "%s/%03d-screen.png", dir, serial);
+  HostSaveWindowPng(control, path);
+  snprintf(path, sizeof path, "%s/%03d-fresh.png", dir, serial);
+  HostSaveWindowPng(twin, path);
+}
+
+::testing::AssertionResult ComparePictures(const Picture& screen, const Picture& fresh,
+                                           const ViewInfo* view) {
+  if (screen.width != fresh.width || screen.height != fresh.height)
+    return ::testing::AssertionFailure() << "client sizes differ: " << screen.width << "x"
+                                         << screen.height << " against " << fresh.width << "x"
+                                         << fresh.height;
+  int differing = 0, firstX = -1, firstY = -1;
+  std::string rows;
+  for (int y = 0; y < screen.height; y++) {
+    for (int x = 0; x < screen.width; x++) {
+      if (Unmarked(screen.At(x, y)) == fresh.At(x, y)) continue;
+      if (differing++ == 0) firstX = x, firstY = y;
+      int row = view->lineHeight > 0 ? (y - view->caret.topMargin) / view->lineHeight + 1 : 0;
+      std::string label = " " + std::to_string(row);
+      if (rows.size() < label.size() || rows.compare(rows.size() - label.size(), label.size(), label) != 0)
+        rows += label;
+    }
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  char first[96];
+  snprintf(first, sizeof first, "(%d, %d): 0x%06lX on the screen, 0x%06lX fresh", firstX, firstY,
+           (unsigned long)screen.At(firstX, firstY), (unsigned long)fresh.At(firstX, firstY));
+  return ::testing::AssertionFailure() << differing << " pixels differ from a fresh rendering,"
+                                       << " in rows" << rows << "; the first at " << first;
+}
+
+::testing::AssertionResult CompareLayouts(const ViewInfo* view, const ViewInfo* fresh) {
+  if (view->viewTop == fresh->viewTop && view->viewBottom == fresh->viewBottom &&
+      view->viewLines == fresh->viewLines)
+    return ::testing::AssertionSuccess();
+  char text[200];
+  snprintf(text, sizeof text,
+           "layout differs from a fresh one: top (%u, %u) bottom (%u, %u) lines %u, fresh top "
+           "(%u, %u) bottom (%u, %u) lines %u",
+           TextPosPara(view->viewTop), TextPosColumn(view->viewTop), TextPosPara(view->viewBottom),
+           TextPosColumn(view->viewBottom), view->viewLines, TextPosPara(fresh->viewTop),
+           TextPosColumn(fresh->viewTop), TextPosPara(fresh->viewBottom),
+           TextPosColumn(fresh->viewBottom), fresh->viewLines);
+  return ::testing::AssertionFailure() << text;
+}
+
+} // namespace
+
+::testing::AssertionResult MatchesFreshRender(HWND control) {
+  const ViewInfo* view = GetViewInfo(control);
+  if (view == nullptr) return ::testing::AssertionFailure() << "no control";
+  if (view->layoutValid == 0)
+    return ::testing::AssertionFailure() << "a full re-layout is still pending";
+  RECT invalid;
+  if (GetUpdateRect(control, &invalid, FALSE))
+    return ::testing::AssertionFailure() << "the area from y " << invalid.top << " to "
+                                         << invalid.bottom << " is still invalid";
+  Picture screen = TakePicture(control);
+  HWND twin = CreateTwin(control, view);
+  if (twin == 0) return ::testing::AssertionFailure() << "the fresh control cannot be built";
+  Picture fresh = TakePicture(twin);
+  ::testing::AssertionResult layout = CompareLayouts(view, GetViewInfo(twin));
+  ::testing::AssertionResult pixels = ComparePictures(screen, fresh, view);
+  if (!pixels) SavePictures(control, twin);
+  DestroyWindow(twin);
+  return !layout ? layout : pixels;
+}
+
+void MarkBackground(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  COLORREF window = GetSysColor(COLOR_WINDOW);
+  HDC hdc = GetDC(control);
+  for (int y = 0; y < client.bottom; y++)
+    for (int x = 0; x < client.right; x++)
+      if (GetPixel(hdc, x, y) == window) SetPixel(hdc, x, y, kMarker);
+  ReleaseDC(control, hdc);
+}
+
+namespace {
+
+/* Classifies the band [top, bottom) of the picture: '.', '#', '>' (with *fromX) or '?'. */
+char ClassifyBand(const Picture& picture, int top, int bottom, int* fromX) {
+  COLORREF window = GetSysColor(COLOR_WINDOW);
+  int lastMarked = -1, firstErased = -1;
+  for (int x = 0; x < picture.width; x++) {
+    for (int y = top; y < bottom && y < picture.height; y++) {
+      COLORREF c = picture.At(x, y);
+      if (c == kMarker || c == kMarkerInverted) lastMarked = x;
+      if (c == window && firstErased < 0) firstErased = x;
+    }
+  }
+  *fromX = -1;
+  if (firstErased < 0) return '.';
+  if (lastMarked < 0) return '#';
+  if (lastMarked < firstErased) {
+    *fromX = firstErased;
+    return '>';
+  }
+  return '?';
+}
+
+} // namespace
+
+RepaintMap RepaintedRows(HWND control) {
+  const ViewInfo* view = GetViewInfo(control);
+  Picture picture = TakePicture(control);
+  RepaintMap map;
+  int top = view->textRect.top, height = view->lineHeight;
+  for (int row = 0; row < view->pageLines; row++) {
+    int fromX = -1;
+    map.rows += ClassifyBand(picture, top + row * height, top + (row + 1) * height, &fromX);
+    map.fromX.push_back(fromX);
+  }
+  int ignored = -1;
+  map.topMargin = ClassifyBand(picture, 0, top, &ignored) != '.';
+  map.bottomMargin = ClassifyBand(picture, view->textRect.bottom, picture.height, &ignored) != '.';
+  return map;
+}
