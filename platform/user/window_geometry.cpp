@@ -210,7 +210,7 @@ void ApplyRect(UserWindow* w, int x, int y, int cx, int cy, UINT flags, bool* mo
    position was given and changed, then WM_SIZE when the size changed. */
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   UserWindow* w = UserWindowChecked(hwnd, "SetWindowPos");
-  if (!w || w == UserDesktop())
+  if (!w || UserIsDesktop(hwnd))
     return FALSE;
   if (!(flags & SWP_NOZORDER))
     Restack(w, after);

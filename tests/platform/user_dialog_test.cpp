@@ -312,6 +312,34 @@ TEST_F(UserDialogs, TheTasksWindowsCanBeDisabledAroundADialog) {
   EXPECT_TRUE(IsWindowEnabled(owner_));
 }
 
+TEST_F(UserDialogs, AModelessDialogMayDestroyItselfFromItsOwnCommand) {
+  DialogHook() = [](HWND dlg, UINT msg, WPARAM, LPARAM) -> BOOL {
+    if (msg == WM_COMMAND)
+      DestroyWindow(dlg);
+    return msg == WM_COMMAND || msg == WM_INITDIALOG;
+  };
+  HWND dlg = Create();
+  ASSERT_NE(0, dlg);
+  PostMessage(GetDlgItem(dlg, IDOK), WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessage(owner_, WM_USER, 0, 0);
+  MSG msg;
+  int forDialog = 0, forOthers = 0;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (IsWindow(dlg) && IsDialogMessage(dlg, &msg)) {
+      forDialog++;
+    } else {
+      forOthers++;
+      DispatchMessage(&msg);
+    }
+  }
+  EXPECT_FALSE(IsWindow(dlg));
+  EXPECT_EQ(1, forDialog);
+  EXPECT_GE(forOthers, 1);
+  std::vector<DialogLog> commands = Commands();
+  ASSERT_EQ(1u, commands.size());
+  EXPECT_EQ((WPARAM)IDCANCEL, commands[0].wParam);
+}
+
 TEST_F(UserDialogs, TheSystemMenuRecordsItemStates) {
   HWND dlg = Create();
   HMENU menu = GetSystemMenu(dlg, FALSE);
