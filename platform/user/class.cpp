@@ -5,7 +5,9 @@
  * A class belongs to the instance that registered it (a class registered with instance 0
  * belongs to the program). CreateWindow with an instance finds, in this order, that
  * instance's own class, a CS_GLOBALCLASS class of any instance, then a system class
- * (BUTTON, STATIC, the dialog class "#32770"). Names compare without letter case; a name
+ * (BUTTON, STATIC, the dialog class "#32770"), so a program's own class shadows a global
+ * one of the same name (UserClasses.ALocalClassBelongsToItsInstanceAGlobalOneToAll).
+ * Names compare without letter case; a name
  * given as MAKEINTATOM(atom) matches the class of that atom.
  *
  * Invariants: at most one class per (name, instance), and at most one global class per

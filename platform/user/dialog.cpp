@@ -8,7 +8,7 @@
  * returns FALSE, does the default dialog handling. The template's rectangle is the
  * client area in dialog units, placed relative to the owner's client area (to the screen
  * with DS_ABSALIGN). Controls are made with WS_EX_NOPARENTNOTIFY, as the original's dialog
- * manager makes them. After the controls are made the dialog procedure gets WM_INITDIALOG
+ * manager makes them (UserDialogs.CreationMakesTheControlsInPixelsAndInitialises). After the controls are made the dialog procedure gets WM_INITDIALOG
  * (wParam = the first tab-stop control, lParam = the creation parameter); TRUE from it
  * puts the focus on that control. A template with WS_VISIBLE is shown afterwards.
  *

@@ -4,7 +4,8 @@
  *
  * One byte a virtual key: bit 0x80 = down, bit 0x01 = toggled (flips at every press, as
  * Caps Lock shows it). GetKeyState returns the 16-bit signed value of the original: the
- * down bit widens to 0xFF80, so a key that is down reads negative.
+ * down bit widens to 0xFF80, so a key that is down reads negative
+ * (UserFocus.GetKeyStateReadsTheKeyboardState).
  *
  * Keyboard messages set and clear their key; mouse messages set the mouse buttons and, from
  * their MK_ flags, Shift and Ctrl, so a host that posts a Shift-click is seen to hold Shift.

@@ -5,7 +5,8 @@
  * Retrieval order: posted messages first in, first out (within the filters); then WM_QUIT
  * once PostQuitMessage was called; then, when nothing else waits, WM_PAINT for the first
  * shown window (parents before children) whose update region is not empty. WM_PAINT is
- * never queued: it is made again as long as the region stays non-empty.
+ * never queued: it is made again as long as the region stays non-empty
+ * (UserMessages.PaintIsMadeOnlyWhenNothingElseWaitsAndUntilValidated).
  *
  * Input taken off the queue (PM_REMOVE or GetMessage) updates the key state and the
  * virtual mouse, and a mouse message, when no window holds the capture, is preceded by

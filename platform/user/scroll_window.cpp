@@ -5,7 +5,8 @@
  * rectangle (null = the client area). Its pixels move by (dx, dy), clipped to that area;
  * the band the move uncovers keeps its old pixels and becomes invalid, with erase. Nothing
  * is painted during the call. The update region moves too: an area that was already
- * invalid stays invalid and its moved copy is invalid as well. The caret moves with the
+ * invalid stays invalid and its moved copy is invalid as well (UserScrollWindow.
+ * AnInvalidAreaStaysInvalidAndItsMovedCopyToo). The caret moves with the
  * pixels when its position lies in the scrolled area; with no scroll rectangle the child
  * windows move by (dx, dy) too (WM_MOVE), as on the original.
  */

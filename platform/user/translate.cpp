@@ -7,7 +7,8 @@
  * capitals when exactly one of Shift and Caps Lock (toggled) applies; Shift gives the
  * shifted digits and punctuation; Ctrl with a letter gives 1..26 (Ctrl+Alt gives nothing).
  * Enter is 13, Backspace 8, Tab 9, Escape 27, Space 32. The character is put at the head of
- * the queue, so it is retrieved before any message that followed its key.
+ * the queue, so it is retrieved before any message that followed its key
+ * (UserMessages.TheCharacterComesBeforeTheKeyReleaseThatFollowed).
  */
 #include <string.h>
 

@@ -13,7 +13,7 @@
  * tree are released; then WM_DESTROY goes to the window and then to all its descendants
  * (parents first); after that WM_NCDESTROY goes to the descendants and last to the window
  * (children first), and each record is freed right after its WM_NCDESTROY: from then on
- * the handle is no window.
+ * the handle is no window (UserWindows.DestructionGoesDownTheTreeThenFreesFromTheLeaves).
  */
 #include <string.h>
 #include <strings.h>
