@@ -7,8 +7,8 @@
  * instance's own class, a CS_GLOBALCLASS class of any instance, then a system class
  * (BUTTON, STATIC, the dialog class "#32770"), so a program's own class shadows a global
  * one of the same name (UserClasses.ALocalClassBelongsToItsInstanceAGlobalOneToAll).
- * Names compare without letter case; a name
- * given as MAKEINTATOM(atom) matches the class of that atom.
+ * Names compare without letter case; a name given as MAKEINTATOM(atom) matches the class
+ * of that atom.
  *
  * Invariants: at most one class per (name, instance), and at most one global class per
  * name. A class with live windows cannot be unregistered. When a library is unloaded its
