@@ -15,6 +15,9 @@
 
 namespace {
 
+/* A bitmap font has no partial coverage: its ink is drawn in exactly the text colour. */
+const uint8_t kInk = 255;
+
 int BuiltinAdvance(const GdiFont* font, BYTE) {
   return font->metrics.tmAveCharWidth;
 }
@@ -65,7 +68,7 @@ void SampleMaster(const uint8_t* master, int width, int height, int ascent, uint
     for (int x = 1; x <= innerWidth; x++) {
       uint8_t bits = RowBits(columns[x - 1]);
       for (int r = 0; r < GDI_GLYPH_ROWS; r++)
-        if ((rows[y] & (1u << r)) && (master[r] & bits)) ink[(size_t)y * width + x] = 1;
+        if ((rows[y] & (1u << r)) && (master[r] & bits)) ink[(size_t)y * width + x] = kInk;
     }
   }
 }
@@ -75,7 +78,7 @@ void Embolden(int width, int height, uint8_t* ink) {
   for (int y = 0; y < height; y++) {
     uint8_t* row = ink + (size_t)y * width;
     for (int x = width - 2; x >= 2; x--)
-      if (row[x - 1]) row[x] = 1;
+      if (row[x - 1]) row[x] = kInk;
   }
 }
 
@@ -86,7 +89,7 @@ void DrawBox(int width, int height, int ascent, uint8_t* ink) {
   int bottom = ascent - 1 >= 1 ? ascent - 1 : height - 2;
   for (int y = 1; y <= bottom; y++)
     for (int x = 1; x <= right; x++)
-      if (x == 1 || x == right || y == 1 || y == bottom) ink[(size_t)y * width + x] = 1;
+      if (x == 1 || x == right || y == 1 || y == bottom) ink[(size_t)y * width + x] = kInk;
 }
 
 bool BuiltinRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph) {
@@ -108,7 +111,8 @@ bool BuiltinRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph) {
   return true;
 }
 
-const GdiFontEngine kBuiltinEngine = {"builtin", BuiltinAdvance, BuiltinRasterise, nullptr};
+const GdiFontEngine kBuiltinEngine = {"builtin", BuiltinAdvance, BuiltinRasterise, nullptr,
+                                     nullptr};
 
 } // namespace
 

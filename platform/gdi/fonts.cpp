@@ -1,9 +1,11 @@
 /*
  * fonts.cpp - CreateFont, CreateFontIndirect and the font records behind them.
  *
- * Every face is the built-in font for now: a face beginning with "Fixed" is the built-in
- * font scaled to the requested cell, any other face falls back to it at the requested
- * height. An outline engine would be chosen here, before the fallback.
+ * A face beginning with "Fixed", and "System" (the stock font's own face, so that a copy of
+ * its LOGFONT gives it back), is the built-in font scaled to the requested cell. Any other
+ * face, an empty one included, is the outline face the font matcher picks for the request;
+ * when the machine has none, the built-in font stands in at the requested height, so a
+ * program always gets a font.
  */
 #include <stdlib.h>
 #include <string.h>
@@ -15,6 +17,7 @@
 #include "gdi_builtin_font.h"
 #include "gdi_font.h"
 #include "gdi_objects.h"
+#include "gdi_outline_font.h"
 #include "kernel_debug.h"
 
 namespace {
@@ -31,8 +34,17 @@ void CopyFace(char* dest, const char* src) {
   dest[n] = '\0';
 }
 
-bool IsFixedFace(const char* face) {
-  return strncasecmp(face, kFixedPrefix, sizeof kFixedPrefix - 1) == 0;
+bool IsBuiltinFace(const char* face) {
+  return strncasecmp(face, kFixedPrefix, sizeof kFixedPrefix - 1) == 0 ||
+         strcasecmp(face, kSystemFace) == 0;
+}
+
+/* Makes font the outline font the matcher finds for its request; false when there is none. */
+bool InitOutline(GdiFont* font) {
+  GdiFontMatch match;
+  if (!GdiFontMatchFind(&font->request, &match) || !GdiOutlineFontInit(font, match)) return false;
+  CopyFace(font->face, match.family.c_str());
+  return true;
 }
 
 /* The cell of the request: |height| (16 when 0) by |width| (height / 2 when 0, at least 1). */
@@ -53,8 +65,11 @@ GdiFont* GdiFontCreate(const LOGFONT* request) {
   font->request = *request;
   CopyFace(font->request.lfFaceName, request->lfFaceName);
   const char* face = font->request.lfFaceName;
-  CopyFace(font->face, IsFixedFace(face) ? face : kSystemFace);
-  GdiBuiltinFontInit(font, height, width, request->lfWeight);
+  bool builtin = IsBuiltinFace(face);
+  if (builtin || !InitOutline(font)) {
+    CopyFace(font->face, builtin ? face : kSystemFace);
+    GdiBuiltinFontInit(font, height, width, request->lfWeight);
+  }
   font->metrics.tmItalic = request->lfItalic;
   font->metrics.tmUnderlined = request->lfUnderline;
   font->metrics.tmStruckOut = request->lfStrikeOut;

@@ -1,14 +1,19 @@
 /*
  * pixels.cpp - the drawing target of a DC and the per-pixel raster operations.
  *
- * Every write goes through GdiTargetFill or GdiTargetPlot, which clip to the surface, the
- * DC's clip rectangle and the paint mask. The sixteen binary raster operations differ only
- * in the function of pen and destination, so they are one routine table.
+ * Every write goes through GdiTargetFill, GdiTargetPlot or GdiTargetBlend, which clip to the
+ * surface, the DC's clip rectangle and the paint mask; on a printer page fills and plots are
+ * recorded too (text records its glyphs itself). The sixteen binary raster operations differ
+ * only in the function of pen and destination, so they are one routine table.
  */
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "display_dc.h"
 #include "gdi_dc.h"
+#include "gdi_page_record.h"
+#include "gdi_printer.h"
 
 namespace {
 
@@ -67,6 +72,7 @@ bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target) {
   target->maskHeight = dc->maskHeight;
   target->originX = dc->state.viewportX;
   target->originY = dc->state.viewportY;
+  target->record = dc->printer && dc->surface ? &dc->printer->record : nullptr;
   return true;
 }
 
@@ -83,6 +89,7 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
   top = std::max(top, t->clipTop);
   right = std::min(right, t->clipRight);
   bottom = std::min(bottom, t->clipBottom);
+  if (t->record) GdiRecordFill(t->record, left, top, right, bottom, op, src);
   for (int y = top; y < bottom; y++) {
     uint32_t* row = GdiTargetPixel(t, 0, y);
     for (int x = left; x < right; x++)
@@ -92,8 +99,29 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
 
 void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
   if (!GdiTargetVisible(t, x, y)) return;
+  if (t->record) GdiRecordFill(t->record, x, y, x + 1, y + 1, op, src);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   *pixel = op(*pixel, src);
+}
+
+/* One channel (shift 0, 8 or 16) of ink over paper by coverage, rounded. */
+static uint32_t BlendChannel(uint32_t ink, uint32_t paper, uint32_t coverage, int shift) {
+  uint32_t i = (ink >> shift) & 0xFF, p = (paper >> shift) & 0xFF;
+  return (i * coverage + p * (255 - coverage) + 127) / 255;
+}
+
+void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
+                    uint32_t paper) {
+  if (coverage == 0 || !GdiTargetVisible(t, x, y)) return;
+  uint32_t* pixel = GdiTargetPixel(t, x, y);
+  uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    int i = (int)((ink >> shift) & 0xFF), old = (int)((*pixel >> shift) & 0xFF);
+    int blended = (int)BlendChannel(ink, paper, coverage, shift);
+    int kept = abs(old - i) < abs(blended - i) ? old : blended;
+    result |= (uint32_t)kept << shift;
+  }
+  *pixel = result;
 }
 
 bool GdiSysColorBrush(HBRUSH brush, COLORREF* color) {

@@ -3,8 +3,8 @@
  * spools.
  *
  * STARTDOC opens a document and clears the page; NEWFRAME calls the abort procedure (hdc, 0)
- * as it spools the page, then keeps the page (when an output file was named) and clears the
- * surface; ENDDOC writes the kept pages; ABORTDOC drops them. Every escape number is
+ * as it spools the page, then keeps the page with its record (when an output file was named)
+ * and clears the surface and the record; ENDDOC writes the kept pages; ABORTDOC drops them. Every escape number is
  * recorded, also those that fail or are not supported. The abort procedure may run
  * anything, deleting the DC included, so the DC is looked up again after it returns.
  */
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "gdi_dc.h"
 #include "gdi_printer.h"
@@ -39,6 +40,7 @@ bool Failing(const GdiPrinter* printer, int escape) {
 void ClearPage(GdiDC* dc) {
   if (dc->surface)
     SurfaceFill(dc->surface, 0, 0, dc->surface->width, dc->surface->height, kWhitePixel);
+  GdiRecordReset(&dc->printer->record);
 }
 
 void EndDocument(GdiDC* dc) {
@@ -79,6 +81,7 @@ int EjectPage(GdiDC* dc) {
       printer->pages.pop_back();
       return SP_OUTOFMEMORY;
     }
+    std::swap(printer->pages.back().record, printer->record);
   }
   ClearPage(dc);
   printer->pagesEjected++;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gdi_dc.h"
+#include "gdi_page_record.h"
 #include "kernel_debug.h"
 
 namespace {
@@ -59,11 +60,15 @@ void NormaliseExtent(int* origin, int* extent) {
 }
 
 /* Copies the source block first, so that a blit within one surface reads the old pixels. */
-bool BlitFromSource(const GdiTarget* dest, int x, int y, int width, int height, HDC src, int xSrc,
-                    int ySrc, GdiPixelOp op) {
+bool BlitFromSource(const GdiTarget* target, int x, int y, int width, int height, HDC src,
+                    int xSrc, int ySrc, GdiPixelOp op) {
   GdiDC* srcDC = GdiDCFromHandle(src, "BitBlt");
   GdiTarget s;
   if (!srcDC || !GdiTargetOpen(srcDC, &s)) return false;
+  GdiTarget unrecorded = *target; /* copied pixels are no shapes: the page becomes an image */
+  if (unrecorded.record) GdiRecordRaster(unrecorded.record);
+  unrecorded.record = nullptr;
+  const GdiTarget* dest = &unrecorded;
   int sx0 = xSrc + s.originX, sy0 = ySrc + s.originY;
   int dx0 = x + dest->originX, dy0 = y + dest->originY;
   std::vector<uint32_t> block((size_t)width * height);
@@ -198,6 +203,6 @@ extern "C" COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   x += t.originX;
   y += t.originY;
   if (!GdiTargetVisible(&t, x, y)) return CLR_INVALID;
-  *GdiTargetPixel(&t, x, y) = SurfacePixelFromColor(color & 0x00FFFFFF);
+  GdiTargetPlot(&t, x, y, GdiRop2Op(R2_COPYPEN), SurfacePixelFromColor(color & 0x00FFFFFF));
   return color & 0x00FFFFFF;
 }

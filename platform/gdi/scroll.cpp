@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gdi_dc.h"
+#include "gdi_page_record.h"
 #include "kernel_debug.h"
 
 namespace {
@@ -79,6 +80,10 @@ extern "C" BOOL WINAPI ScrollDC(HDC hdc, int dx, int dy, LPCRECT scrollRect, LPC
   Box src = Intersect(Intersect(area, limit), surface);
   Box moved = {src.left + dx, src.top + dy, src.right + dx, src.bottom + dy};
   Box dst = Intersect(Intersect(moved, limit), surface);
+  if (!BoxEmpty(dst) && t.record) {
+    GdiRecordRaster(t.record); /* moved pixels are no longer shapes */
+    t.record = nullptr;
+  }
   if (!BoxEmpty(dst)) MovePixels(&t, dst, dx, dy);
   if (update) {
     Box band = Uncovered(src, dst);

@@ -3,8 +3,11 @@
  * GetTextExtentPoint, GetTextFace, GetCharWidth, TextOut, ExtTextOut.
  *
  * Text is drawn cell by cell: the background of the cells in exactly the background colour
- * (OPAQUE mode), then the glyph ink in exactly the text colour, then the underline and
- * strikeout rows of the font. Extents count every byte as a glyph, tabs included.
+ * (OPAQUE mode), then each glyph's coverage of the text colour, blended against the
+ * background colour (full coverage is exactly the text colour; see GdiTargetBlend), then the
+ * underline and strikeout rows of the font. Ink stays inside the text's box: the rows of its
+ * cells, from its left edge to its right. Extents count every byte as a glyph, tabs included,
+ * and drawing advances by exactly the widths the extents add up.
  */
 #include <string.h>
 
@@ -12,6 +15,7 @@
 
 #include "gdi_dc.h"
 #include "gdi_font.h"
+#include "gdi_page_record.h"
 #include "gdi_text.h"
 #include "kernel_debug.h"
 
@@ -20,12 +24,24 @@ namespace {
 const UINT kHorizontalAlign = TA_LEFT | TA_RIGHT | TA_CENTER;
 const UINT kVerticalAlign = TA_TOP | TA_BOTTOM | TA_BASELINE;
 
-void DrawInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t pixel) {
-  GdiPixelOp copy = GdiRop2Op(R2_COPYPEN);
+/* Lays the glyph's coverage of ink over the pixels, blended against paper. */
+void DrawInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t ink,
+             uint32_t paper) {
   for (int j = 0; j < glyph->height; j++)
-    for (int i = 0; i < glyph->width; i++)
-      if (glyph->coverage[(size_t)j * glyph->width + i])
-        GdiTargetPlot(t, cellX + glyph->left + i, cellY + glyph->top + j, copy, pixel);
+    for (int i = 0; i < glyph->width; i++) {
+      uint8_t coverage = glyph->coverage[(size_t)j * glyph->width + i];
+      if (coverage) GdiTargetBlend(t, cellX + glyph->left + i, cellY + glyph->top + j, coverage,
+                                   ink, paper);
+    }
+}
+
+/* Narrows the target to the text's own box: no ink outside the cells' rows nor left or
+   right of the text, so redrawing a row never leaves ink of a neighbour. */
+void ClipToText(GdiTarget* t, int left, int top, long width, int height) {
+  t->clipLeft = std::max(t->clipLeft, left);
+  t->clipTop = std::max(t->clipTop, top);
+  t->clipRight = std::max(t->clipLeft, std::min<int>(t->clipRight, (int)(left + width)));
+  t->clipBottom = std::max(t->clipTop, std::min(t->clipBottom, top + height));
 }
 
 /* The underline sits two rows below the baseline when the descent has room, the strikeout a
@@ -71,15 +87,20 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
   if (clip) GdiTargetClipTo(&local, clip);
   long width = TextWidth(font, s, count, advances);
   int left = x + local.originX, top = y + local.originY;
+  uint32_t paper = SurfacePixelFromColor(dc->state.bkColor);
   if (dc->state.bkMode == OPAQUE)
     GdiTargetFill(&local, left, top, (int)(left + width), top + font->metrics.tmHeight,
-                  GdiRop2Op(R2_COPYPEN), SurfacePixelFromColor(dc->state.bkColor));
+                  GdiRop2Op(R2_COPYPEN), paper);
   uint32_t ink = SurfacePixelFromColor(dc->state.textColor);
+  GdiTarget inked = local; /* glyphs are recorded as glyphs, not as the pixels they set */
+  ClipToText(&inked, left, top, width, font->metrics.tmHeight);
+  inked.record = nullptr;
   int cellX = left;
   for (int i = 0; i < count; i++) {
     BYTE ch = (BYTE)s[i];
     const GdiGlyph* glyph = GdiFontGlyph(font, ch);
-    if (glyph) DrawInk(&local, glyph, cellX, top, ink);
+    if (local.record) GdiRecordGlyph(local.record, &inked, font, ch, glyph, cellX, top, ink);
+    if (glyph) DrawInk(&inked, glyph, cellX, top, ink, paper);
     cellX += advances ? advances[i] : GdiFontAdvance(font, ch);
   }
   DrawDecorations(&local, font->metrics, left, top, width, ink);

@@ -1027,6 +1027,11 @@ void WINAPI MessageBeep(UINT type);
 #define FF_SCRIPT 0x40
 #define FF_DECORATIVE 0x50
 #define LF_FACESIZE 32
+/* tmPitchAndFamily bits of TEXTMETRIC (TMPF_FIXED_PITCH set means a variable-pitch font) */
+#define TMPF_FIXED_PITCH 0x01
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
+#define TMPF_DEVICE 0x08
 
 /* Device capabilities */
 #define DRIVERVERSION 0

@@ -7,7 +7,8 @@
  * printer without a surface: it measures and answers queries, draws nothing) or a memory DC
  * on a 1 x 1 surface. Coordinates given to a drawing call are logical; device = logical +
  * the viewport origin. Every pixel written passes the target's clip: the surface, the DC's
- * clip rectangle and, while painting, the update mask.
+ * clip rectangle and, while painting, the update mask. On a printer page every write is
+ * recorded as well (gdi_page_record.h), so that a PDF can draw the page as vectors.
  *
  * Invariants: state.font, state.pen and state.brush are always live objects of their kind
  * (a selected or saved object cannot be deleted); saved[k] is save level k + 1.
@@ -24,6 +25,7 @@
 #include "windows.h"
 
 struct GdiPrinter;
+struct GdiPageRecord;
 
 enum GdiDCKind : uint8_t {
   GDI_DC_DISPLAY = 1,
@@ -92,6 +94,7 @@ struct GdiTarget {
   int maskHeight;
   int originX; /* the viewport origin: device = logical + origin */
   int originY;
+  GdiPageRecord* record; /* printer pages: every write is also recorded here; else null */
 };
 
 /* Opens dc for drawing; false when it has nothing to draw on (an information context, a
@@ -124,6 +127,12 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
                    uint32_t src);
 /* Applies op to the one pixel (x, y), device coordinates, when it is visible. */
 void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src);
+/* Lays coverage (1..255) of ink on the pixel (x, y), device coordinates, when it is visible:
+   ink blended over paper by the coverage, taken only in the colour channels where that is
+   nearer to ink than the pixel already is. Drawing the same text twice thus leaves what
+   drawing it once left, and coverage 255 sets exactly ink. Not recorded. */
+void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
+                    uint32_t paper);
 
 /* How a brush paints: not at all (no such brush, or a hollow one) or with one pixel value. */
 enum GdiBrushPaint : uint8_t {

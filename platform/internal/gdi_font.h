@@ -2,14 +2,16 @@
  * gdi_font.h - fonts as GDI sees them: a record with the metrics, an advance per byte and a
  * glyph rasteriser, behind one routine table per font engine.
  *
- * The text routines only ever use GdiFontAdvance, GdiFontGlyph and the metrics, so another
- * engine (outline fonts) plugs in by filling a GdiFont with its own table and data.
+ * The text routines only ever use GdiFontAdvance, GdiFontGlyph, GdiFontOutline and the
+ * metrics. Two engines fill a GdiFont: the built-in bitmap font (gdi_builtin_font.h) and
+ * outline fonts found on the machine (gdi_outline_font.h).
  * Fonts are in device pixels: the same font object gives the same metrics on the screen and
  * on the printer.
  *
  * Invariants: metrics.tmHeight >= 1, metrics.tmAscent + metrics.tmDescent == tmHeight;
- * every advance is >= 0; a cached glyph never changes for the font's life (glyphs of very
- * large cells are not cached: they are rasterised again into one scratch glyph).
+ * every advance is a whole number of pixels >= 0, and drawing moves by exactly it; a cached
+ * glyph never changes for the font's life (glyphs of very large cells are not cached: they
+ * are rasterised again into one scratch glyph).
  */
 #ifndef WIN16_GDI_FONT_H
 #define WIN16_GDI_FONT_H
@@ -17,6 +19,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "windows.h"
@@ -30,7 +33,18 @@ struct GdiGlyph {
   int top;                       /* y of the bitmap's first row, from the cell's top */
   int width;                     /* >= 0 */
   int height;                    /* >= 0 */
-  std::vector<uint8_t> coverage; /* width * height, row-major; nonzero = ink */
+  std::vector<uint8_t> coverage; /* width * height, row-major; 0 = none .. 255 = full ink */
+};
+
+/* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;
+   shared by the font and by every recorded page that drew with it. */
+struct GdiOutlineFace {
+  std::string file;   /* the font file */
+  int index;          /* the face within the file */
+  double pixelSize;   /* em height in device pixels */
+  double xScale;      /* horizontal stretch (a requested average width), 1 = none */
+  double slant;       /* synthetic oblique: x moves by slant * height above the baseline */
+  bool embolden;      /* synthetic bold */
 };
 
 struct GdiFont;
@@ -42,6 +56,10 @@ struct GdiFontEngine {
   int (*advance)(const GdiFont* font, BYTE ch);
   /* Fills glyph with the ink of ch; false when memory runs out. */
   bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph);
+  /* The outline face and glyph index that draw ch, for vector output; null for engines
+     whose glyphs are bitmaps only. */
+  bool (*outline)(const GdiFont* font, BYTE ch, std::shared_ptr<const GdiOutlineFace>* face,
+                  uint32_t* glyphIndex);
   /* Frees engineData; may be null. */
   void (*release)(GdiFont* font);
 };
@@ -56,9 +74,10 @@ struct GdiFont {
   std::unique_ptr<GdiGlyph> scratch;    /* the last glyph of a cell too large to cache */
 };
 
-/* A font for the request: a face beginning with "Fixed", or no other engine's face, gives the
-   built-in font (gdi_builtin_font.h). Null when the request is out of range or memory runs
-   out. The face name is read up to LF_FACESIZE bytes. */
+/* A font for the request: a face beginning with "Fixed" or the face "System" gives the
+   built-in font (gdi_builtin_font.h); any other face the outline font the machine's font
+   matcher picks for it, or the built-in font when it finds none. Null when the request is
+   out of range or memory runs out. The face name is read up to LF_FACESIZE bytes. */
 GdiFont* GdiFontCreate(const LOGFONT* request);
 /* The built-in font as the stock fonts use it: 16 pixels high, 8 wide, face "System". */
 GdiFont* GdiFontCreateStock(void);
@@ -70,6 +89,11 @@ inline int GdiFontAdvance(const GdiFont* font, BYTE ch) {
 /* The glyph of ch; null when memory runs out. Valid until the next call for the same font
    (cached glyphs stay valid for the font's life). */
 const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch);
+/* The outline glyph of ch for vector output; false for the built-in font. */
+inline bool GdiFontOutline(const GdiFont* font, BYTE ch,
+                           std::shared_ptr<const GdiOutlineFace>* face, uint32_t* glyphIndex) {
+  return font->engine->outline && font->engine->outline(font, ch, face, glyphIndex);
+}
 /* Sum of the advances of count bytes of s (count >= 0). */
 long GdiFontTextWidth(const GdiFont* font, const char* s, int count);
 

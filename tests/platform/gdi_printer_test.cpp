@@ -4,6 +4,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -207,7 +208,7 @@ TEST_F(GdiPrinter, PdfOutputHoldsEveryPage) {
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(0u, pdf.find("%PDF-1.4"));
   EXPECT_NE(std::string::npos, pdf.find("/Count 3"));
-  EXPECT_NE(std::string::npos, pdf.find("/MediaBox [0 0 576 756]"));
+  EXPECT_TRUE(std::regex_search(pdf, std::regex("/MediaBox \\[ *0 0 576 756 *\\]")));
   EXPECT_EQ(pdf.size() - 6, pdf.rfind("%%EOF\n"));
 }
 
