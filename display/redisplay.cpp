@@ -178,14 +178,21 @@ static WORD RowLineIn(const Redisplay FAR* r, WORD row, WORD para, WORD FAR* col
   return LineInfo(&DocParagraph(r->view, para)->lines, line, &origin, column, chars, &isLast);
 }
 
-/* One paragraph, same number of lines: redraw its rows from S's down to the end point's,
-   and on below while a row does not merely show its old line moved by delta characters.
-   A row that now lies beyond the window or shows another paragraph counts as changed. */
+/* One paragraph, same number of lines: redraw its rows from S's down to the one where the
+   change ends, and on below while a row does not merely show its old line moved by delta
+   characters. A row that now lies beyond the window or shows another paragraph counts as
+   changed. The change ends at E after an insertion; after a deletion it ends at the first
+   character after the gap, not at E (= S): S itself may have moved to the start of the
+   next row, which then shows S and the text after the gap - a changed row, not a moved
+   one. */
 static int SameLineCount(Redisplay FAR* r) {
+  TextPos changeEnd = r->end;
+  if (!r->inserted)
+    changeEnd = TextPosMake(TextPosPara(r->change), (WORD)(TextPosColumn(r->extent->first) + 1));
   WORD offset = 0;
-  int rowE = RowOf(r, r->end, &offset);
+  int rowE = RowOf(r, changeEnd, &offset);
   if (rowE <= 0 || r->first > rowE) return GO_FAIL;
-  if (offset == 0) /* E opens a line: that row only moved */
+  if (offset == 0) /* the change ends where a line opens: that row only moved */
     rowE = rowE - 1 > (int)r->first ? rowE - 1 : (int)r->first;
   r->last = (WORD)rowE;
   WORD para = TextPosPara(r->end);
@@ -202,6 +209,21 @@ static int SameLineCount(Redisplay FAR* r) {
   return GO_REPAINT;
 }
 
+/* 1 when one break inserted into paragraph p split it exactly where a display line began
+   and left every line as it was: the system caret (still at the insertion point) stands at
+   the left margin, and p and its new second half hold as many lines as p did, so p's new
+   CR joined the line before the split. A line that ended inside a word too wide for it
+   gets its CR on a line of its own instead, and that is a change. */
+static WORD SplitAtWrap(const Redisplay FAR* r) {
+  POINT caret;
+  GetCaretPos(&caret);
+  if (caret.x != r->origin.x) return 0;
+  WORD para = TextPosPara(r->extent->first);
+  const Paragraph FAR* head = DocParagraph(r->view, para);
+  const Paragraph FAR* tail = DocParagraph(r->view, (WORD)(para + 1));
+  return tail != NULL && LineCount(&head->lines) + LineCount(&tail->lines) == r->oldParaLines;
+}
+
 /* Paragraph breaks inserted or removed. With characters as well, everything from S's row
    down is redrawn; with breaks alone, the rows of the paragraph after the edited text move
    to where it begins now and the rows before it are redrawn. */
@@ -212,11 +234,8 @@ static int BreaksChanged(Redisplay FAR* r) {
     r->last = AllRows(r);
     return GO_REPAINT;
   }
-  if (r->inserted && x->breaks == 1 && TextPosColumn(x->first) != 0) {
-    POINT caret; /* still at the insertion point */
-    GetCaretPos(&caret);
-    if (caret.x == r->origin.x) return GO_DONE; /* a wrapped line split where it wrapped */
-  }
+  if (r->inserted && x->breaks == 1 && TextPosColumn(x->first) != 0 && SplitAtWrap(r))
+    return GO_DONE; /* a wrapped line split where it wrapped: nothing on the screen changed */
   WORD target = (WORD)(r->inserted ? para + 1 : para + x->breaks + 1); /* its old number */
   WORD j = 0;
   for (WORD row = (WORD)(r->first + 1); j == 0 && row <= r->oldLines; row++)

@@ -81,6 +81,9 @@ const EditCase kEdits[] = {
      TYPE, 2, 6, "x", 1, 0, ".>##......", 42, 1, 0, 1},
     {"deleting one character in a line", WrappedDocument(), 1, 1, DELETE, 2, 4, "", 0,
      TextPosMake(2, 5), ".>........", 26, 1, 0, 1},
+    {"a deletion moving the character before it to the next line",
+     {"L1", "aaaa b ccccc ddd", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, 1, 1,
+     DELETE, 2, 7, "", 0, TextPosMake(2, 9), ".##.......", -1, 1, 0, 1},
     /* One paragraph gaining or losing a line. */
     {"a paragraph one line longer moves the rows below down", WrappedDocument(), 1, 1, TYPE, 4,
      13, "x", 1, 0, ".....>#...", 18, 1, 0, 1},
@@ -96,6 +99,9 @@ const EditCase kEdits[] = {
      "..###.....", -1, 1, 0, 1},
     {"Enter at the start of a wrapped line", WrappedDocument(), 1, 1, TYPE, 3, 11, "\r", 1, 0,
      "..........", -1, 0, 0, 1},
+    {"Enter where a word too wide for its line was broken", {"L1", "qqqqqqqqq<2>wiz", "L3", "L4",
+     "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, 1, 1, TYPE, 2, 11, "\r", 1, 0, ".>##......",
+     82, 1, 0, 1},
     {"Enter twice pushing the next paragraph out", Numbered(), 1, 1, TYPE, 8, 2, "\r", 2, 0,
      ".......###", -1, 1, 0, 1},
     {"Enter in a paragraph whose next one is below the window", Numbered(9, "aaa bb cc dd"), 1, 1,
@@ -105,6 +111,9 @@ const EditCase kEdits[] = {
     {"joining two paragraphs moves the rows below up", {"L1", "ab", "cd", "L4", "L5", "L6", "L7",
      "L8", "L9", "L10", "L11", "L12"}, 1, 1, DELETE, 2, 3, "", 0, TextPosMake(3, 1), ".>.......#",
      18, 1, 0, 1},
+    {"deleting an empty paragraph moves the rows below up", {"L1", "", "L3", "L4", "L5", "L6",
+     "L7", "L8", "L9", "L10", "L11", "L12"}, 1, 1, DELETE, 2, 1, "", 0, TextPosMake(3, 1),
+     ".#.......#", -1, 1, 0, 1},
     {"deleting across a break with characters", {"L1", "ab", "cd", "L4", "L5", "L6", "L7", "L8",
      "L9", "L10", "L11", "L12"}, 1, 1, DELETE, 2, 2, "", 0, TextPosMake(3, 2), ".#########", -1, 1,
      0, 1},
@@ -116,11 +125,15 @@ const EditCase kEdits[] = {
      "##########", -1, 1, 1, 8},
     {"inserting above the window", Numbered(), 11, 1, INSERT, 2, 3, "xyz", 0, 0, "##########", -1,
      1, 1, 2},
+    {"inserting below the window", Numbered(), 1, 1, INSERT, 20, 3, "xyz", 0, 0, "##########", -1,
+     1, 1, 11},
     {"deleting above the window", Numbered(), 11, 1, DELETE, 2, 1, "", 0, TextPosMake(2, 2),
      "##########", -1, 1, 1, 2},
     {"re-wrapping moves the first line's start back", Numbered(1, "aaaa dddddd eeee"), 1, 6, TYPE,
      1, 9, " ", 1, 0, "#........#", -1, 1, 0, 2},
 };
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.label; }
 
 class RedisplayTest : public ScrollTest, public ::testing::WithParamInterface<EditCase> {
  protected:

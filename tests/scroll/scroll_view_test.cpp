@@ -197,6 +197,8 @@ const StepCase kSteps[] = {
     {"page down of 12 lines from line 5", 12, 5, SB_PAGEDOWN, 12, 1, "...#######", 100},
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.label; }
+
 class ScrollStepTest : public ScrollTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(ScrollStepTest, MovesTheWindowAndRepaintsTheUncoveredRows) {
