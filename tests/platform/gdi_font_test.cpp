@@ -119,11 +119,13 @@ TEST_F(GdiFont, FixedFontsScaleToTheRequestedCell) {
   }
 }
 
-TEST_F(GdiFont, OtherFacesFallBackToTheBuiltInFont) {
+// Other faces are outline fonts when the machine has them and the built-in font when not
+// (gdi_font_outline_test.cpp); either way a positive height is the cell.
+TEST_F(GdiFont, OtherFacesKeepTheRequestedCellHeight) {
   Use(MakeFont(24, 0, "Times New Roman"));
   TEXTMETRIC tm = Metrics();
   EXPECT_EQ(24, tm.tmHeight);
-  EXPECT_EQ(12, tm.tmAveCharWidth);
+  EXPECT_EQ(24, tm.tmAscent + tm.tmDescent);
   Use(MakeFont(0, 0, NULL));
   EXPECT_EQ(16, Metrics().tmHeight);
 }
