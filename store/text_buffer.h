@@ -19,7 +19,7 @@
 #include "windows.h"
 
 #pragma pack(push, 2)
-/* The control's escape specification: held inside ViewInfo, reached through pointers. */
+/* The control's escape byte and sequence length: held inside ViewInfo, reached through pointers. */
 typedef struct EscapeSpec {
   BYTE escChar;  /* first byte of every escape sequence */
   WORD escLen;   /* bytes per sequence, escChar included; 0 = no sequences at all */

@@ -56,7 +56,7 @@ int ReadDecimal(LPCSTR& p) {
   return n;
 }
 
-/* Reads the spec after a %; p is left after the type letter. */
+/* Reads the conversion after a %; p is left after the type letter. */
 FormatSpec ParseSpec(LPCSTR& p) {
   FormatSpec spec = {false, false, false, false, 0, -1, 0};
   for (;; p++) {
@@ -84,7 +84,7 @@ FormatSpec ParseSpec(LPCSTR& p) {
   return spec;
 }
 
-/* Writes prefix + zeros + body padded to the spec's width. */
+/* Writes prefix + zeros + body padded to the conversion's width. */
 void PutField(FormatOut& out, const FormatSpec& spec, const char* prefix, int prefixLen,
               int zeros, const char* body, int bodyLen) {
   int padding = spec.width - (prefixLen + zeros + bodyLen);

@@ -76,7 +76,7 @@ std::string CheckParagraphBytes(const TextBuffer* buffer, BYTE escChar, WORD esc
 std::string CheckDocument(const ViewInfo* view, const DocCheckOptions& options) {
   const EscapeSpec* escapes = view->escSpecPtr;
   if (escapes == nullptr)
-    return "no escape specification";
+    return "no EscapeSpec";
   if (view->paras.lockCount != 1 || view->paras.data == nullptr)
     return "paragraph list not locked";
   if (view->paras.elemSize != sizeof(Paragraph))

@@ -29,7 +29,7 @@ std::string Coded(const std::string& notation);
    LF as \n. */
 std::string Show(const std::string& bytes);
 
-/* A zeroed ViewInfo with its escape specification set; Build() gives it a document. */
+/* A zeroed ViewInfo with its EscapeSpec set; Build() gives it a document. */
 struct TestView {
   ViewInfo view;
   std::string defaultEsc;
