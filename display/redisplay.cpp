@@ -191,6 +191,10 @@ static int SameLineCount(Redisplay FAR* r) {
     changeEnd = TextPosMake(TextPosPara(r->change), (WORD)(TextPosColumn(r->extent->first) + 1));
   WORD offset = 0;
   int rowE = RowOf(r, changeEnd, &offset);
+  if (rowE == 0 && !r->inserted && ViewTest(r->view, changeEnd) == 1) {
+    rowE = r->view->viewLines; /* the gap ends below the window: S's row is the last */
+    offset = 1;
+  }
   if (rowE <= 0 || r->first > rowE) return GO_FAIL;
   if (offset == 0) /* the change ends where a line opens: that row only moved */
     rowE = rowE - 1 > (int)r->first ? rowE - 1 : (int)r->first;

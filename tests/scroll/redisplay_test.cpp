@@ -84,6 +84,8 @@ const EditCase kEdits[] = {
     {"a deletion moving the character before it to the next line",
      {"L1", "aaaa b ccccc ddd", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, 1, 1,
      DELETE, 2, 7, "", 0, TextPosMake(2, 9), ".##.......", -1, 1, 0, 1},
+    {"deleting the end of the last row", Numbered(10, "aaa bb cc dddddd"), 1, 1, DELETE, 10, 8,
+     "", 0, TextPosMake(10, 11), ".........>", 58, 1, 0, 1},
     /* One paragraph gaining or losing a line. */
     {"a paragraph one line longer moves the rows below down", WrappedDocument(), 1, 1, TYPE, 4,
      13, "x", 1, 0, ".....>#...", 18, 1, 0, 1},
