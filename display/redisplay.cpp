@@ -16,8 +16,8 @@
  *   - one paragraph gains or loses lines: the rows below it are moved with ScrollDC and
  *     its rows from S's down are redrawn;
  *   - paragraph breaks inserted or removed without other characters: the rows of the next
- *     paragraph are moved, the rows before it redrawn (a break at the start of a wrapped
- *     line changes nothing at all);
+ *     paragraph are moved, the rows before it redrawn (a break where a wrapped line began
+ *     changes nothing at all, unless the line before cannot take the new CR);
  *   - characters and breaks together: every row from S's down is redrawn;
  *   - the end point left the window: the window follows it and the old rows still
  *     visible move up with ScrollWindow;
@@ -178,23 +178,28 @@ static WORD RowLineIn(const Redisplay FAR* r, WORD row, WORD para, WORD FAR* col
   return LineInfo(&DocParagraph(r->view, para)->lines, line, &origin, column, chars, &isLast);
 }
 
+/* Row where the change ends, with the offset there in its line: E after an insertion;
+   after a deletion the first character after the gap, not E (= S), since S itself may
+   have moved to the start of the next row, which then shows S and the text after the gap -
+   a changed row, not a moved one. A gap ending below the window ends on the last row. */
+static int ChangeEndRow(const Redisplay FAR* r, WORD FAR* offset) {
+  if (r->inserted) return RowOf(r, r->end, offset);
+  TextPos afterGap = TextPosMake(TextPosPara(r->change), (WORD)(TextPosColumn(r->extent->first) + 1));
+  int row = RowOf(r, afterGap, offset);
+  if (row == 0 && ViewTest(r->view, afterGap) == 1) {
+    *offset = 1;
+    return r->view->viewLines;
+  }
+  return row;
+}
+
 /* One paragraph, same number of lines: redraw its rows from S's down to the one where the
    change ends, and on below while a row does not merely show its old line moved by delta
    characters. A row that now lies beyond the window or shows another paragraph counts as
-   changed. The change ends at E after an insertion; after a deletion it ends at the first
-   character after the gap, not at E (= S): S itself may have moved to the start of the
-   next row, which then shows S and the text after the gap - a changed row, not a moved
-   one. */
+   changed. */
 static int SameLineCount(Redisplay FAR* r) {
-  TextPos changeEnd = r->end;
-  if (!r->inserted)
-    changeEnd = TextPosMake(TextPosPara(r->change), (WORD)(TextPosColumn(r->extent->first) + 1));
   WORD offset = 0;
-  int rowE = RowOf(r, changeEnd, &offset);
-  if (rowE == 0 && !r->inserted && ViewTest(r->view, changeEnd) == 1) {
-    rowE = r->view->viewLines; /* the gap ends below the window: S's row is the last */
-    offset = 1;
-  }
+  int rowE = ChangeEndRow(r, &offset);
   if (rowE <= 0 || r->first > rowE) return GO_FAIL;
   if (offset == 0) /* the change ends where a line opens: that row only moved */
     rowE = rowE - 1 > (int)r->first ? rowE - 1 : (int)r->first;
