@@ -200,6 +200,7 @@ TEST_F(ScrollTest, WindowFollowsParagraphsInsertedAtTheBottom) {
   EXPECT_EQ(RowText(8), "L10x");
   EXPECT_EQ(RowText(10), "z");
   EXPECT_EQ(Thumb(), 6); /* line 3 of 32: 2 x 100 / 31 */
+  EXPECT_TRUE(MatchesFreshRender(control_));
 }
 
 TEST_F(ScrollTest, RepeatedTypingKeepsTheScreenExact) {

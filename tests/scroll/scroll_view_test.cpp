@@ -50,6 +50,7 @@ TEST_F(ScrollTest, LineCountWrapsEveryMarkedParagraph) {
   Scroll(SB_LINEDOWN);
   for (WORD p = 1; p <= 21; p++) EXPECT_EQ(DocParagraph(View(), p)->needsWrap, 0) << "paragraph " << p;
   EXPECT_EQ(Total(), 22);
+  EXPECT_TRUE(MatchesFreshRender(control_));
 }
 
 TEST_F(ScrollTest, OneLineDocumentIgnoresEveryCode) {
@@ -118,6 +119,7 @@ TEST_F(ScrollTest, TopLineSetsTheThumb) {
     SCOPED_TRACE("top " + std::to_string(c.top));
     Show(c.top); /* sends VM_UPDATESCROLL */
     EXPECT_EQ(Thumb(), c.thumb);
+    EXPECT_TRUE(MatchesFreshRender(control_));
   }
 }
 
@@ -151,6 +153,7 @@ TEST_F(ScrollTest, DropAtTheCurrentPlaceDoesNothing) {
     EXPECT_EQ(Top(), top);
     EXPECT_EQ(RepaintedRows(control_).rows, "..........");
     EXPECT_EQ(Notes(), kScrolled);
+    EXPECT_TRUE(MatchesFreshRender(control_));
   }
 }
 
@@ -271,6 +274,7 @@ TEST_F(ScrollTest, WithoutDragTheSelectionStays) {
   Scroll(SB_PAGEDOWN);
   EXPECT_EQ(View()->sel.active, 0);
   EXPECT_EQ((TextPos)View()->caret.pos, TextPosMake(1, 1));
+  EXPECT_TRUE(MatchesFreshRender(control_));
 }
 
 TEST_F(ScrollTest, FailedLayoutReportsAnErrorAndRepaintsNothing) {
