@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "common/test_parent.h"
+
 const char E1[] = "~1~";
 const char E2[] = "~2~";
 const char E3[] = "~3~";
@@ -19,7 +21,7 @@ struct HostState {
   std::vector<Traffic> parentTraffic;
   std::vector<Traffic> selfSent;
   std::map<HWND, WNDPROC> originalProcs;
-  HFONT fonts[3] = {0, 0, 0};
+  CodeFonts fonts;
   int depth = 0;
   int paintDepth = 0;
 };
@@ -29,12 +31,6 @@ bool IsRequest(UINT message) {
   return message >= VPM_WORDSELECT && message <= VPM_CLICK;
 }
 
-void SelectRequestedFont(HDC hdc, const BYTE* sequence) {
-  if (hdc == 0 || sequence == nullptr) return;
-  int index = sequence[1] - '1';
-  if (index >= 0 && index < 3) SelectObject(hdc, host.fonts[index]);
-}
-
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND || IsRequest(message)) {
     Traffic t = {message, wParam, lParam};
@@ -42,7 +38,7 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == VPM_SELECTFONT || message == VPM_SELECTPRINTFONT) {
       const BYTE* sequence = (const BYTE*)lParam;
       t.lParam = sequence != nullptr ? sequence[1] : 0;
-      SelectRequestedFont((HDC)wParam, sequence);
+      host.fonts.Select((HDC)wParam, sequence);
     }
     if (host.paintDepth == 0) host.parentTraffic.push_back(t);
     return 0;
@@ -69,15 +65,6 @@ LRESULT CALLBACK ControlSpyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_PAINT) host.paintDepth--;
   host.depth--;
   return result;
-}
-
-void RegisterParentClass() {
-  WNDCLASS wc = {};
-  wc.lpfnWndProc = ParentProc;
-  wc.hInstance = 0;
-  wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-  wc.lpszClassName = kParentClass;
-  RegisterClass(&wc);
 }
 
 }  // namespace
@@ -114,7 +101,7 @@ Traffic Notice(HWND control, int code) {
 void ControlTest::SetUpTestSuite() {
   library = LoadLibrary(POLYEDIT_MODULE);
   ASSERT_GE(library, 32) << "LoadLibrary (POLYEDIT.DLL) failed";
-  RegisterParentClass();
+  RegisterTestParentClass(kParentClass, ParentProc);
 }
 
 void ControlTest::TearDownTestSuite() {
@@ -124,11 +111,11 @@ void ControlTest::TearDownTestSuite() {
 
 void ControlTest::SetUp() {
   ASSERT_GE(library, 32);
-  host.fonts[0] = CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Fixed");
-  host.fonts[1] = CreateFont(20, 12, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Fixed");
-  host.fonts[2] = CreateFont(12, 6, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Fixed");
-  parent = CreateWindow(kParentClass, "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300,
-                        0, 0, 0, NULL);
+  host.fonts.Begin('1');
+  host.fonts.Add(CreateFixedFont(16, 8));
+  host.fonts.Add(CreateFixedFont(20, 12));
+  host.fonts.Add(CreateFixedFont(12, 6));
+  parent = CreateTestParent(kParentClass);
   ASSERT_NE(parent, 0);
   SetModifiers(false, false, false);
   blocksAtStart = HostGlobalBlocksInUse();
@@ -141,10 +128,7 @@ void ControlTest::TearDown() {
   HostFail(HOST_FAIL_LOCK, 0, 0);
   HostFail(HOST_FAIL_GDI, 0, 0);
   if (parent != 0) DestroyWindow(parent);
-  for (HFONT& font : host.fonts) {
-    if (font != 0) DeleteObject(font);
-    font = 0;
-  }
+  host.fonts.DeleteAll();
   host.originalProcs.clear();
   SetModifiers(false, false, false);
 }

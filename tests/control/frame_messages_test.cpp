@@ -5,6 +5,8 @@
  */
 #include "control_fixture.h"
 
+#include "common/test_parent.h"
+
 namespace {
 
 using FrameTest = ControlTest;
@@ -136,7 +138,7 @@ TEST_F(FrameTest, SetFontRecreatesTheCaretWhenFocused) {
   ViewCreateParams coded = CodedParams();
   HWND control = Create(&coded);
   ASSERT_NE(control, 0);
-  HFONT font = CreateFont(20, 10, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Fixed");
+  HFONT font = CreateFixedFont(20, 10);
   ClearTraffic();
   EXPECT_EQ(SendMessage(control, VM_SETFONT, font, 0), 0);
   EXPECT_TRUE(ParentTraffic().empty());
@@ -159,7 +161,7 @@ TEST_F(FrameTest, SetFontFailsWhenTheSnapshotBufferCannotGrow) {
   ViewCreateParams coded = CodedParams();
   HWND control = Create(&coded, 200, 168);
   ASSERT_NE(control, 0);
-  HFONT tiny = CreateFont(4, 2, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Fixed");
+  HFONT tiny = CreateFixedFont(4, 2);
   HostFail(HOST_FAIL_ALLOC, 0, 1);
   EXPECT_EQ(SendMessage(control, VM_SETFONT, tiny, 0), 1) << "4-pixel lines need more rows";
   HostFail(HOST_FAIL_ALLOC, 0, 0);

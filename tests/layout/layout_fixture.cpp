@@ -17,21 +17,6 @@ extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSi
 
 LayoutTest* LayoutTest::active_ = nullptr;
 
-std::string Coded(const std::string& notation) {
-  std::string out;
-  for (size_t i = 0; i < notation.size(); i++) {
-    if (notation[i] == '<' && i + 2 < notation.size() && notation[i + 2] == '>') {
-      out += (char)kEsc;
-      out += notation[i + 1] - '0';
-      out += (char)kEsc;
-      i += 2;
-    } else {
-      out += notation[i];
-    }
-  }
-  return out;
-}
-
 int FontWidth(int code) {
   static const int widths[] = {0, 8, 12, 6};
   return code >= 1 && code <= 3 ? widths[code] : 0;
@@ -42,7 +27,7 @@ LRESULT CALLBACK LayoutTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
     const BYTE* sequence = (const BYTE*)lParam;
     int code = sequence[1];
     active_->requests_.push_back({message, (HDC)wParam, code});
-    if (code >= 1 && code <= 4) SelectObject((HDC)wParam, active_->fonts_[code]);
+    active_->fonts_.Select((HDC)wParam, sequence);
     return 0;
   }
   if (message == WM_COMMAND && active_ != nullptr) {
@@ -63,24 +48,17 @@ static void RegisterOnce() {
   if (done) return;
   done = true;
   LibMain(GetModuleHandle(NULL), 0, 0, NULL);
-  WNDCLASS wc;
-  memset(&wc, 0, sizeof wc);
-  wc.lpfnWndProc = LayoutTest::ParentProc;
-  wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-  wc.lpszClassName = "LayoutTestParent";
-  RegisterClass(&wc);
+  RegisterTestParentClass("LayoutTestParent", LayoutTest::ParentProc);
 }
 
 void LayoutTest::SetUp() {
   RegisterOnce();
   active_ = this;
-  for (int code = 1; code <= 3; code++)
-    fonts_[code] = CreateFont(16, FontWidth(code), 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                              0, FIXED_PITCH, "Fixed");
-  fonts_[4] = CreateFont(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
-                         VARIABLE_PITCH | FF_SWISS, "DejaVu Sans");
-  parent_ = CreateWindow("LayoutTestParent", "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300,
-                         0, 0, 0, NULL);
+  fonts_.Begin(1);
+  for (int code = 1; code <= 3; code++) fonts_.Add(CreateFixedFont(16, FontWidth(code)));
+  fonts_.Add(CreateFont(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                        VARIABLE_PITCH | FF_SWISS, "DejaVu Sans"));
+  parent_ = CreateTestParent("LayoutTestParent");
   static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
   ViewCreateParams params;
   memset(&params, 0, sizeof params);
@@ -107,7 +85,7 @@ void LayoutTest::SetUp() {
 void LayoutTest::TearDown() {
   if (control_ != 0) DestroyWindow(control_);
   if (parent_ != 0) DestroyWindow(parent_);
-  for (int code = 1; code <= 4; code++) DeleteObject(fonts_[code]);
+  fonts_.DeleteAll();
   active_ = nullptr;
 }
 

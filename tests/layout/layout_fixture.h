@@ -3,7 +3,7 @@
  * "Fixed" fonts of its own widths and records every request, and a control created under
  * it through the static library, with documents built paragraph by paragraph.
  *
- * Sequences are written <c> (escape byte 0x1B, code byte c, escape byte). The parent maps
+ * Sequences are written <c> (common/coded_notation.h). The parent maps
  * code 1 to a font 8 pixels wide, 2 to 12 and 3 to 6, all 16 pixels high, and 4 to an
  * outline face of the machine (proportional; the built-in font where none is found); the default
  * sequence is <1>, so the control's metrics are those of the 8-pixel font: lineHeight 16,
@@ -17,13 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "common/coded_notation.h"
+#include "common/test_parent.h"
 #include "control/viewinfo.h"
 
-const BYTE kEsc = 0x1B;
-const WORD kEscLen = 3;
-
-/* Expands <c> into ESC c ESC; every other character stands for itself. */
-std::string Coded(const std::string& notation);
 /* Width in pixels of the parent's font for a code byte (1: 8, 2: 12, 3: 6). */
 int FontWidth(int code);
 
@@ -73,7 +70,7 @@ class LayoutTest : public ::testing::Test {
 
  private:
   static LayoutTest* active_;
-  HFONT fonts_[5] = {0, 0, 0, 0, 0};
+  CodeFonts fonts_;
   std::vector<FontRequest> requests_;
   std::vector<int> notifications_;
 };
