@@ -63,6 +63,7 @@ TEST_F(PositionMapTest, PointsOfTheFirstLine) {
 }
 
 TEST_F(PositionMapTest, HitTestInvertsTextPosToPointOnEveryCharacter) {
+  SetFocus(control_); /* a system caret to place */
   struct { WORD para, first, last; } lines[] = {{1, 1, 12}, {2, 1, 11}, {2, 12, 16}, {3, 1, 4}};
   for (const auto& line : lines) {
     for (WORD column = line.first; column <= line.last; column++) {
@@ -76,11 +77,16 @@ TEST_F(PositionMapTest, HitTestInvertsTextPosToPointOnEveryCharacter) {
       EXPECT_EQ(Hit(before.x + width / 2 - 1, before.y + 15).second, 0);
       EXPECT_EQ(Hit(before.x + width / 2, before.y), std::make_pair(TextPosMake(line.para, column), (WORD)1));
       EXPECT_EQ(Hit(after.x, before.y + 8), std::make_pair(TextPosMake(line.para, column), (WORD)1));
-      /* And back: the caret the hit set stands on the point it came from. */
-      POINT back = Point(line.para, column, 1);
+      /* And back: the system caret placed for the caret the hit set stands on the point
+         it came from, on this row even at a wrapped line's end. */
+      PlaceCaret(control_, View());
+      POINT back = {0, 0};
+      GetCaretPos(&back);
       EXPECT_EQ(back.x, after.x);
+      EXPECT_EQ(back.y, after.y);
     }
   }
+  SetFocus(parent_);
 }
 
 TEST_F(PositionMapTest, MarginsAndOutsideTheRows) {
