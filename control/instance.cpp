@@ -9,11 +9,11 @@
 #include "control/instance.h"
 
 #include "control/caret_record.h"
+#include "control/geometry.h"
 #include "control/locked_block.h"
 #include "control/parent_protocol.h"
 #include "control/window_proc.h"
 #include "edit/undo_record.h"
-#include "control/geometry.h"
 #include "store/document.h"
 
 ViewInfo FAR* GetViewInfo(HWND hwnd) {
@@ -74,8 +74,7 @@ WORD CreateControl(HWND hwnd, const ViewCreateParams FAR* params) {
   StoreCreateParams(view, params);
   TEXTMETRIC tm;
   if (ReadDefaultMetrics(hwnd, view, defaultEsc, &tm) != 0) goto freeRecord;
-  view->lineHeight = (int16_t)(tm.tmHeight + tm.tmExternalLeading);
-  view->tabWidth = (WORD)(8 * tm.tmAveCharWidth);
+  ApplyFontMetrics(view, &tm);
   if (CaretInit(&view->caret, &tm, &view->escSpec, defaultEsc) != 0) goto freeRecord;
   if (CopyDefaultEscape(view, defaultEsc) != 0) goto freeCaret;
 

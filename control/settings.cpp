@@ -47,14 +47,10 @@ LRESULT HandleSetFont(HWND hwnd, ViewInfo FAR* view, HFONT font) {
 static WORD CursorOverClient(HWND hwnd) {
   POINT cursor;
   GetCursorPos(&cursor);
+  ScreenToClient(hwnd, &cursor);
   RECT client;
   GetClientRect(hwnd, &client);
-  POINT topLeft = {client.left, client.top};
-  POINT bottomRight = {client.right, client.bottom};
-  ClientToScreen(hwnd, &topLeft);
-  ClientToScreen(hwnd, &bottomRight);
-  RECT screen = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-  return PtInRect(&screen, cursor) ? 1 : 0;
+  return PtInRect(&client, cursor) ? 1 : 0;
 }
 
 LRESULT HandleSetReadOnly(HWND hwnd, ViewInfo FAR* view, WORD mode) {
