@@ -4,14 +4,14 @@
  * A tab moves to the next stop strictly right of the current x. With one stop value the
  * stops repeat every that many pixels from the tab origin; with none (or a value <= 0) every
  * 8 average character widths; with several, the stops are origin + each value, and past the
- * last one the default spacing goes on. Stop values are 16-bit (LPINT), as on the original. Text between
- * tabs is drawn and measured like TextOut, always from its left edge (the text alignment is not
- * applied); in OPAQUE mode the space a tab skips is filled with the background colour too.
+ * last one the default spacing goes on. Stop values are 16-bit (LPINT), as on the original.
+ * Text between tabs is drawn and measured like TextOut, always from its left edge (the text
+ * alignment is not applied); in OPAQUE mode the space a tab skips is filled with the
+ * background colour too.
  */
 #include "gdi_dc.h"
 #include "gdi_font.h"
 #include "gdi_text.h"
-#include "kernel_debug.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ struct TabStops {
   const int16_t* stops; /* count values, from the origin, ascending */
   int interval;     /* > 0: the spacing after the explicit stops */
 };
-
-int StopValue(const TabStops& tabs, int i) {
-  return tabs.stops[i];
-}
 
 TabStops MakeTabStops(const GdiFont* font, int tabCount, const int16_t* tabStops, int origin) {
   TabStops tabs = {origin, 0, nullptr, 8 * font->metrics.tmAveCharWidth};
@@ -45,7 +41,7 @@ int FloorDiv(int a, int b) {
 /* The first stop strictly right of x. */
 int NextStop(const TabStops& tabs, int x) {
   for (int i = 0; i < tabs.count; i++)
-    if (tabs.origin + StopValue(tabs, i) > x) return tabs.origin + StopValue(tabs, i);
+    if (tabs.origin + tabs.stops[i] > x) return tabs.origin + tabs.stops[i];
   return tabs.origin + (FloorDiv(x - tabs.origin, tabs.interval) + 1) * tabs.interval;
 }
 
@@ -77,12 +73,6 @@ int WalkTabbedText(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, i
   return x;
 }
 
-bool BadText(const char* api, LPCSTR s, int count) {
-  if (count >= 0 && (count == 0 || s)) return false;
-  Win16Warn(api, "bad string (count %d)", count);
-  return true;
-}
-
 } // namespace
 
 /* TabbedTextOut (USER.196): draws at (x, y) with tabs expanded; returns the width drawn in
@@ -90,7 +80,7 @@ bool BadText(const char* api, LPCSTR s, int count) {
 extern "C" LONG WINAPI TabbedTextOut(HDC hdc, int x, int y, LPCSTR s, int count, int tabCount,
                                      LPINT tabStops, int tabOrigin) {
   GdiDC* dc = GdiDCFromHandle(hdc, "TabbedTextOut");
-  if (!dc || BadText("TabbedTextOut", s, count) || count == 0) return 0;
+  if (!dc || GdiBadText("TabbedTextOut", s, count) || count == 0) return 0;
   GdiTarget t;
   bool drawable = GdiTargetOpen(dc, &t);
   GdiFont* font = GdiDCFont(dc);
@@ -103,7 +93,7 @@ extern "C" LONG WINAPI TabbedTextOut(HDC hdc, int x, int y, LPCSTR s, int count,
 extern "C" DWORD WINAPI GetTabbedTextExtent(HDC hdc, LPCSTR s, int count, int tabCount,
                                             LPINT tabStops) {
   GdiDC* dc = GdiDCFromHandle(hdc, "GetTabbedTextExtent");
-  if (!dc || BadText("GetTabbedTextExtent", s, count) || count == 0) return 0;
+  if (!dc || GdiBadText("GetTabbedTextExtent", s, count) || count == 0) return 0;
   GdiFont* font = GdiDCFont(dc);
   TabStops tabs = MakeTabStops(font, tabCount, tabStops, 0);
   int end = WalkTabbedText(dc, nullptr, 0, 0, s, count, tabs);

@@ -70,15 +70,17 @@ long TextWidth(const GdiFont* font, const char* s, int count, const int16_t* adv
    drawn. */
 bool OpenText(HDC hdc, const char* api, LPCSTR s, int count, GdiDC** dc, GdiTarget* t) {
   *dc = GdiDCFromHandle(hdc, api);
-  if (!*dc) return false;
-  if (count < 0 || (count > 0 && !s)) {
-    Win16Warn(api, "bad string (count %d)", count);
-    return false;
-  }
+  if (!*dc || GdiBadText(api, s, count)) return false;
   return GdiTargetOpen(*dc, t);
 }
 
 } // namespace
+
+bool GdiBadText(const char* api, LPCSTR s, int count) {
+  if (count >= 0 && (count == 0 || s)) return false;
+  Win16Warn(api, "bad string (count %d)", count);
+  return true;
+}
 
 long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int count,
                  const int16_t* advances, const RECT* clip) {

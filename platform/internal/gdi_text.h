@@ -7,9 +7,14 @@
 #include "gdi_dc.h"
 #include "gdi_font.h"
 
+/* true, with a warning naming api, when count bytes at s cannot be read: count negative,
+   or s null with bytes to read. */
+bool GdiBadText(const char* api, LPCSTR s, int count);
+
 /* Draws count bytes of s in the DC's font with the first cell's top-left at logical (x, y):
    each cell is filled with the background colour first when the DC's background mode is
-   OPAQUE, then the ink is set in exactly the text colour. `advances` (may be null) replaces
+   OPAQUE, then each glyph's ink is blended by its coverage (full coverage is exactly the
+   text colour). `advances` (may be null) replaces
    the font's advance of each byte; `clip` (may be null, logical) limits every pixel written.
    Returns the width of the text. */
 long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int count,
