@@ -5,7 +5,6 @@
 
 #include "control/parent_protocol.h"
 #include "interact/position_map.h"
-#include "layout/viewwindow.h"
 #include "store/document.h"
 #include "store/line_table.h"
 

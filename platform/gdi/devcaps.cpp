@@ -7,7 +7,6 @@
  */
 #include "gdi_dc.h"
 #include "gdi_printer.h"
-#include "kernel_debug.h"
 
 namespace {
 

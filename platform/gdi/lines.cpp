@@ -16,7 +16,6 @@
 
 #include "gdi_dc.h"
 #include "gdi_objects.h"
-#include "kernel_debug.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include "gdi_dc.h"
 #include "gdi_page_record.h"
-#include "kernel_debug.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
  * SS_RIGHT aligned, wrapped at words; '&' marks a mnemonic unless SS_NOPREFIX.
  */
 #include "user_dialog.h"
-#include "user_window.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <string.h>
 
 #include "user_input.h"
-#include "user_window.h"
 
 namespace {
 
