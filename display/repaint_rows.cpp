@@ -9,22 +9,9 @@
 #include "control/messages.h"
 #include "control/parent_protocol.h"
 #include "display/draw_lines.h"
+#include "display/rules.h"
 #include "interact/position_map.h"
 #include "layout/viewwindow.h"
-
-/* The ruled lines at the bottom of each row slot inside band. */
-static void DrawBandRules(HWND hwnd, HDC hdc, const RECT* band, int16_t lineHeight) {
-  HPEN pen = GetRulePen(hwnd);
-  if (pen == 0) return;
-  HGDIOBJ oldPen = SelectObject(hdc, pen);
-  int oldMode = SetBkMode(hdc, TRANSPARENT);
-  for (int32_t y = band->top + lineHeight - 1; y < band->bottom; y += lineHeight) {
-    MoveToEx(hdc, band->left, (int)y, NULL);
-    LineTo(hdc, band->right, (int)y);
-  }
-  SetBkMode(hdc, oldMode);
-  SelectObject(hdc, oldPen);
-}
 
 WORD RepaintRows(const ViewInfo FAR* view, HWND hwnd, WORD first, WORD last,
                  int16_t lineHeight, TextPos pos, const RECT FAR* rect, int16_t xLimit,
@@ -50,7 +37,7 @@ WORD RepaintRows(const ViewInfo FAR* view, HWND hwnd, WORD first, WORD last,
     PatBlt(hdc, band.left, band.top + skip, band.right - band.left,
            band.bottom - skip - band.top, PATCOPY);
   WORD status = DrawViewLines(view, hwnd, hdc, &band, lineHeight);
-  DrawBandRules(hwnd, hdc, &band, lineHeight);
+  DrawRuledLines(hdc, GetRulePen(hwnd), &band, lineHeight);
   SelectObject(hdc, oldBrush);
   DeleteObject(brush);
   ReleaseViewDC(hwnd, hdc);

@@ -9,45 +9,49 @@
  */
 #include "display/rules.h"
 
+void DrawRuledLines(HDC hdc, HPEN pen, const RECT FAR* band, int16_t lineHeight) {
+  /* A step of 0 would never leave the band. */
+  if (pen == 0 || lineHeight < 1) return;
+  HGDIOBJ oldPen = SelectObject(hdc, pen);
+  int oldMode = SetBkMode(hdc, TRANSPARENT);
+  for (int32_t y = band->top + lineHeight - 1; y < band->bottom; y += lineHeight) {
+    MoveToEx(hdc, band->left, (int)y, NULL);
+    LineTo(hdc, band->right, (int)y);
+  }
+  SetBkMode(hdc, oldMode);
+  SelectObject(hdc, oldPen);
+}
+
 LRESULT HandleEraseBkgnd(HWND hwnd, ViewInfo FAR* view, HDC hdc) {
   DefWindowProc(hwnd, WM_ERASEBKGND, hdc, 0);
-  if (view->rulePen == 0) return 1;
-  HGDIOBJ oldPen = SelectObject(hdc, view->rulePen);
-  int16_t y = (int16_t)(view->textRect.top + view->lineHeight - 1);
-  for (WORD k = 0; k < view->pageLines; k++) {
-    MoveToEx(hdc, 0, y, NULL);
-    LineTo(hdc, view->textRect.right, y);
-    y = (int16_t)(y + view->lineHeight);
-  }
-  SelectObject(hdc, oldPen);
+  /* Every slot of the text area, whether text stands on it or not. */
+  RECT slots = {0, view->textRect.top, view->textRect.right,
+                (int16_t)(view->textRect.top + (int32_t)view->pageLines * view->lineHeight)};
+  DrawRuledLines(hdc, view->rulePen, &slots, view->lineHeight);
   return 1;
 }
 
-static void DeleteRulePen(ViewInfo FAR* view) {
-  if (view->rulePen == 0) return;
-  DeleteObject(view->rulePen);
+/* Replaces the pen by one of ruleColor while the rules are on, and by none while they are
+   off. RETURNS 0; 1 when the pen cannot be created (there is none then). */
+static WORD RemakeRulePen(ViewInfo FAR* view) {
+  if (view->rulePen != 0) DeleteObject(view->rulePen);
   view->rulePen = 0;
+  if (view->rulesOn == 0) return 0;
+  view->rulePen = CreatePen(PS_SOLID, 0, view->ruleColor);
+  return view->rulePen != 0 ? 0 : 1;
 }
 
 LRESULT HandleShowRules(HWND hwnd, ViewInfo FAR* view, WORD on) {
   view->rulesOn = on;
-  DeleteRulePen(view);
-  if (on != 0) {
-    view->rulePen = CreatePen(PS_SOLID, 0, view->ruleColor);
-    if (view->rulePen == 0) return 1;
-  }
+  if (RemakeRulePen(view) != 0) return 1;
   InvalidateRect(hwnd, NULL, TRUE);
   return 0;
 }
 
 LRESULT HandleSetRuleColor(HWND hwnd, ViewInfo FAR* view, COLORREF color) {
   if (color == view->ruleColor) return 0;
-  DeleteRulePen(view);
   view->ruleColor = color;
-  if (view->rulesOn != 0) {
-    view->rulePen = CreatePen(PS_SOLID, 0, view->ruleColor);
-    if (view->rulePen == 0) return 1;
-  }
+  if (RemakeRulePen(view) != 0) return 1;
   InvalidateRect(hwnd, NULL, TRUE); /* also while the rules are off */
   return 0;
 }
