@@ -96,13 +96,7 @@ void LayoutTest::SetParagraphs(const std::vector<std::string>& notation) {
   WORD old = ParagraphCount(view);
   for (const std::string& text : notation) {
     ASSERT_EQ(DocInsertParagraph(view, 0), 0);
-    Paragraph* para = DocParagraph(view, ParagraphCount(view));
-    std::string bytes = Coded(text) + "\r";
-    ASSERT_EQ(TextBufferReserve(&para->text, bytes.size()), 0);
-    memcpy(para->text.data, bytes.data(), bytes.size());
-    para->text.length = (WORD)bytes.size();
-    para->text.chars = CountChars(para->text.data, para->text.length, view->escSpec.escChar,
-                                  view->escSpec.escLen);
+    SetParagraphBytes(ParagraphCount(view), text);
   }
   for (WORD i = 0; i < old; i++) DocDeleteParagraph(view, 1);
   view->viewTop = view->viewBottom = TextPosMake(1, 1);
@@ -112,6 +106,18 @@ void LayoutTest::SetParagraphs(const std::vector<std::string>& notation) {
   SetCaretState(&view->caret, TextPosMake(1, 1), 0,
                 EscapeAtColumn(&DocParagraph(view, 1)->text, 1, view->escSpec.escChar,
                                view->escSpec.escLen));
+}
+
+void LayoutTest::SetParagraphBytes(WORD n, const std::string& notation) {
+  ViewInfo* view = View();
+  Paragraph* para = DocParagraph(view, n);
+  ASSERT_NE(para, nullptr);
+  std::string bytes = Coded(notation) + "\r";
+  ASSERT_EQ(TextBufferReserve(&para->text, bytes.size()), 0);
+  memcpy(para->text.data, bytes.data(), bytes.size());
+  para->text.length = (WORD)bytes.size();
+  para->text.chars = CountChars(para->text.data, para->text.length, view->escSpec.escChar,
+                                view->escSpec.escLen);
 }
 
 WORD LayoutTest::Layout(int mode) {

@@ -45,6 +45,9 @@ class LayoutTest : public ::testing::Test {
   /* Replaces the document by these paragraphs (coded notation, the CR is added); the view
      goes back to (1, 1) and a full re-layout is due. */
   void SetParagraphs(const std::vector<std::string>& notation);
+  /* Replaces the bytes of paragraph n by notation and its CR; its lines and needsWrap
+     stay as they were, as after an edit. */
+  void SetParagraphBytes(WORD n, const std::string& notation);
   /* LayoutView with the control's own geometry. RETURNS its status. */
   WORD Layout(int mode);
   /* Invalidates the whole client area and paints it now. */

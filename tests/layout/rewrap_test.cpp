@@ -5,14 +5,12 @@
  */
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "layout/linebreak.h"
 #include "layout_fixture.h"
 #include "store/document.h"
-#include "store/text_buffer.h"
 
 namespace {
 
@@ -35,19 +33,6 @@ class RewrapTest : public LayoutTest {
     ReleaseDC(control_, hdc);
     return LineChars(1);
   }
-
-  /* Replaces paragraph 1's bytes, as an edit at or after the change column does, keeping
-     its line table as it was. */
-  void ReplaceBytes(const std::string& notation) {
-    ViewInfo* view = View();
-    Paragraph* para = DocParagraph(view, 1);
-    std::string bytes = Coded(notation) + "\r";
-    ASSERT_EQ(TextBufferReserve(&para->text, bytes.size()), 0);
-    memcpy(para->text.data, bytes.data(), bytes.size());
-    para->text.length = (WORD)bytes.size();
-    para->text.chars = CountChars(para->text.data, para->text.length, view->escSpec.escChar,
-                                  view->escSpec.escLen);
-  }
 };
 
 TEST_F(RewrapTest, AnEditAfterABrokenUnitRewrapsAsAWholeWrapDoes) {
@@ -69,7 +54,7 @@ TEST_F(RewrapTest, AnEditAfterABrokenUnitRewrapsAsAWholeWrapDoes) {
     SCOPED_TRACE(c.label);
     SetParagraphs({c.before});
     Rewrap(1);
-    ReplaceBytes(c.after);
+    SetParagraphBytes(1, c.after); /* an edit at or after the change column */
     std::vector<WORD> incremental = Rewrap(c.changeColumn);
     std::vector<WORD> whole = Rewrap(1);
     EXPECT_EQ(incremental, whole);
