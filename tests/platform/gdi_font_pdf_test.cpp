@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_bytes.h"
 #include "platform/internal/gdi_dc.h"
 #include "platform/internal/gdi_page_record.h"
 #include "platform/internal/gdi_printer.h"
@@ -18,17 +19,6 @@
 #include "winhost.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::string data;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return data;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-  fclose(f);
-  return data;
-}
 
 int Occurrences(const std::string& s, const std::string& what) {
   int n = 0;
@@ -65,7 +55,7 @@ protected:
   const GdiPageRecord& Record() { return GdiDCLookup(dc_)->printer->record; }
   std::string Finish() {
     EXPECT_GT(Escape(dc_, ENDDOC, 0, NULL, NULL), 0);
-    return ReadAll(output_);
+    return ReadFileBytes(output_);
   }
   std::string dir_, output_;
   HDC dc_ = 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_bytes.h"
 #include "windows.h"
 #include "winhost.h"
 
@@ -30,17 +31,6 @@ BOOL CALLBACK RecordingAbortProc(HDC hdc, int code) {
   g_abort.lastCode = code;
   if (g_abort.deleteDC) DeleteDC(hdc);
   return g_abort.answer;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string data;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return data;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-  fclose(f);
-  return data;
 }
 
 uint32_t BigEndian32(const std::string& s, size_t at) {
@@ -177,8 +167,8 @@ TEST_F(GdiPrinter, OnePngPerPageWithThePageNumberInTheName) {
   EXPECT_GT(NewFrame(), 0);
   EXPECT_EQ(nullptr, fopen(Path("out1.png").c_str(), "rb")) << "written at ENDDOC";
   EXPECT_GT(Escape(dc_, ENDDOC, 0, NULL, NULL), 0);
-  std::string first = ReadFile(Path("out1.png"));
-  std::string second = ReadFile(Path("out2.png"));
+  std::string first = ReadFileBytes(Path("out1.png"));
+  std::string second = ReadFileBytes(Path("out2.png"));
   Path("out3.png");
   ASSERT_GT(first.size(), 24u);
   ASSERT_GT(second.size(), 24u);
@@ -194,7 +184,7 @@ TEST_F(GdiPrinter, OutputWithoutExtensionGetsTheNumberAtTheEnd) {
   Start();
   NewFrame();
   Escape(dc_, ENDDOC, 0, NULL, NULL);
-  EXPECT_FALSE(ReadFile(Path("listing1")).empty());
+  EXPECT_FALSE(ReadFileBytes(Path("listing1")).empty());
 }
 
 TEST_F(GdiPrinter, PdfOutputHoldsEveryPage) {
@@ -204,7 +194,7 @@ TEST_F(GdiPrinter, PdfOutputHoldsEveryPage) {
   NewFrame();
   NewFrame();
   EXPECT_GT(Escape(dc_, ENDDOC, 0, NULL, NULL), 0);
-  std::string pdf = ReadFile(Path("out.pdf"));
+  std::string pdf = ReadFileBytes(Path("out.pdf"));
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(0u, pdf.find("%PDF-1.4"));
   EXPECT_NE(std::string::npos, pdf.find("/Count 3"));
