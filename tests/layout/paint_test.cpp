@@ -58,10 +58,12 @@ TEST_F(PaintTest, RuledLinesUnderEveryLineSlot) {
   EXPECT_EQ(SendMessage(control_, VM_SHOWRULES, 1, 0), 0);
   EXPECT_EQ(HostGdiObjectsInUse(), objects + 1); /* one pen, however often */
   UpdateWindow(control_);
+  const std::vector<COLORREF> pixels = Pixels();
+  auto at = [&](int x, int y) { return pixels[y * ClientWidth() + x]; };
   std::vector<int> ruled;
   for (int y = 0; y < ClientHeight(); y++) {
     int red = 0;
-    for (int x = 0; x < ClientWidth(); x++) red += Pixel(x, y) == kRed;
+    for (int x = 0; x < ClientWidth(); x++) red += at(x, y) == kRed;
     if (red > 0) {
       EXPECT_EQ(red, ClientWidth()) << "row " << y;
       ruled.push_back(y);
@@ -70,7 +72,7 @@ TEST_F(PaintTest, RuledLinesUnderEveryLineSlot) {
   EXPECT_EQ(ruled, std::vector<int>({19, 35, 51, 67, 83})); /* 4 + 16 k - 1, five slots */
   int ink = 0; /* the text lies over them */
   for (int y = 4; y < 19; y++)
-    for (int x = 10; x < 26; x++) ink += Pixel(x, y) != kWhite;
+    for (int x = 10; x < 26; x++) ink += at(x, y) != kWhite;
   EXPECT_GT(ink, 0);
   EXPECT_EQ(SendMessage(control_, VM_SHOWRULES, 0, 0), 0);
   EXPECT_EQ(HostGdiObjectsInUse(), objects);
@@ -109,10 +111,11 @@ TEST_F(PaintTest, APaintRectangleOfOneRowRedrawsThatRowOnly) {
   InvalidateRect(control_, &lowerHalfOfRow3, TRUE);
   UpdateWindow(control_);
   EXPECT_EQ(RequestCodes(), std::vector<int>({3})); /* only row 3's line was drawn */
+  const std::vector<COLORREF> pixels = Pixels();
   for (int y = 0; y < ClientHeight(); y++)
     for (int x = 0; x < ClientWidth(); x += 7) {
       bool inside = y >= 44 && y < 52;
-      if ((Pixel(x, y) == kRed) == inside) ADD_FAILURE() << x << "," << y;
+      if ((pixels[y * ClientWidth() + x] == kRed) == inside) ADD_FAILURE() << x << "," << y;
     }
 }
 
@@ -152,10 +155,11 @@ TEST_F(PaintTest, RepaintRowsErasesTheBandAndTheRightOfAChangedRow) {
   EXPECT_EQ(Notifications(), std::vector<int>({VN_UPDATE}));
   /* Count red and white pixels per band: row 1 and row 4 untouched, row 2 erased from
      (2, 3) at x = 26 on only, row 3 erased whole. */
+  const std::vector<COLORREF> pixels = Pixels();
   auto count = [&](int left, int right, int top, int bottom, COLORREF color) {
     int n = 0;
     for (int y = top; y < bottom; y++)
-      for (int x = left; x < right; x++) n += Pixel(x, y) == color;
+      for (int x = left; x < right; x++) n += pixels[y * ClientWidth() + x] == color;
     return n;
   };
   EXPECT_EQ(count(0, 200, 0, 20, kWhite), 0);
