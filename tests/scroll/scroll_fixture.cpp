@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "common/test_parent.h"
 #include "control/caret_record.h"
 #include "control/instance.h"
 #include "control/messages.h"
@@ -22,26 +23,8 @@
 extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSize,
                                    LPSTR cmdLine);
 
-const BYTE kEsc = 0x1B;
-const WORD kEscLen = 3;
-
 ScrollTest* ScrollTest::active_ = nullptr;
 WNDPROC ScrollTest::controlProc_ = nullptr;
-
-std::string Coded(const std::string& notation) {
-  std::string out;
-  for (size_t i = 0; i < notation.size(); i++) {
-    if (notation[i] == '<' && i + 2 < notation.size() && notation[i + 2] == '>') {
-      out += (char)kEsc;
-      out += (char)(notation[i + 1] - '0');
-      out += (char)kEsc;
-      i += 2;
-    } else {
-      out += notation[i];
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> NumberedLines(int n) {
   std::vector<std::string> lines;
@@ -70,21 +53,15 @@ static void RegisterOnce() {
   if (done) return;
   done = true;
   LibMain(GetModuleHandle(NULL), 0, 0, NULL);
-  WNDCLASS wc;
-  memset(&wc, 0, sizeof wc);
-  wc.lpfnWndProc = ScrollTest::ParentProc;
-  wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-  wc.lpszClassName = "ScrollTestParent";
-  RegisterClass(&wc);
+  RegisterTestParentClass("ScrollTestParent", ScrollTest::ParentProc);
 }
 
 void ScrollTest::SetUp() {
   RegisterOnce();
   active_ = this;
-  fonts_[1] = CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Fixed");
-  fonts_[2] = CreateFont(16, 12, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Fixed");
-  parent_ = CreateWindow("ScrollTestParent", "parent", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 400,
-                         0, 0, 0, NULL);
+  fonts_[1] = CreateFixedFont(16, 8);
+  fonts_[2] = CreateFixedFont(16, 12);
+  parent_ = CreateTestParent("ScrollTestParent", 400, 400);
   static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
   ViewCreateParams params;
   memset(&params, 0, sizeof params);

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "common/coded_notation.h"
 #include "control/viewinfo.h"
 
-std::string Coded(const std::string& notation);
 /* Paragraphs "L1" ... "Ln": one short display line each. */
 std::vector<std::string> NumberedLines(int n);
 
