@@ -54,6 +54,8 @@ LRESULT HandleKillFocus(HWND hwnd, ViewInfo FAR* view) {
 }
 
 LRESULT HandlePaint(HWND hwnd, ViewInfo FAR* view) {
+  RECT pending;
+  BOOL anyPending = GetUpdateRect(hwnd, &pending, FALSE);
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   WORD status = 1;
@@ -61,6 +63,10 @@ LRESULT HandlePaint(HWND hwnd, ViewInfo FAR* view) {
     SaveDC(hdc);
     status = PaintControl(hwnd, view, &ps);
     RestoreDC(hdc, -1); /* undoes every font the parent selected */
+  } else if (anyPending) {
+    /* BeginPaint validated an area it gave no DC for: ask for it again, so the screen is
+       not left stale. */
+    InvalidateRect(hwnd, &pending, TRUE);
   }
   EndPaint(hwnd, &ps);
   if (status != 0)

@@ -118,7 +118,9 @@ static void MoveRowsFrom(const Redisplay FAR* r, WORD row, int n) {
     ScrollDC(hdc, 0, n * r->lineHeight, &area, r->textRect, 0, NULL);
     ReleaseDC(r->hwnd, hdc);
   } else {
-    InvalidateRect(r->hwnd, &area, TRUE); /* nothing moved: let the paint redraw it all */
+    /* Nothing moved: let a paint redraw where the rows were and where they go. */
+    if (n < 0) area.top = RowTop(r, (int32_t)row + n);
+    InvalidateRect(r->hwnd, &area, TRUE);
     n = 0;
     UpdateWindow(r->hwnd);
   }

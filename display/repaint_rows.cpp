@@ -13,15 +13,30 @@
 #include "interact/position_map.h"
 #include "layout/viewwindow.h"
 
+/* Without a brush or a DC, or when drawing fails, the band is left to a paint instead,
+   which gets a DC of its own: the screen must never keep stale rows while the edit reports
+   success. RETURNS 0 when the paint is done. */
+static WORD PaintBandLater(HWND hwnd, const RECT FAR* band) {
+  InvalidateRect(hwnd, band, TRUE);
+  UpdateWindow(hwnd);
+  RECT stillInvalid;
+  if (GetUpdateRect(hwnd, &stillInvalid, FALSE)) return 1;
+  NotifyParent(hwnd, VN_UPDATE);
+  return 0;
+}
+
 WORD RepaintRows(const ViewInfo FAR* view, HWND hwnd, WORD first, WORD last,
                  int16_t lineHeight, TextPos pos, const RECT FAR* rect, int16_t xLimit,
                  int16_t top, WORD partial) {
-  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
-  if (brush == 0) return 1;
-  HDC hdc = GetViewDC(hwnd);
   RECT band = *rect;
   band.top = (int16_t)(top + lineHeight * (first - 1));
   band.bottom = (int16_t)(top + lineHeight * last);
+  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  HDC hdc = brush != 0 ? GetViewDC(hwnd) : 0;
+  if (hdc == 0) {
+    if (brush != 0) DeleteObject(brush);
+    return PaintBandLater(hwnd, &band);
+  }
   HGDIOBJ oldBrush = SelectObject(hdc, brush);
   int16_t skip = 0;
   WORD offset = 0, chars = 0;
@@ -41,6 +56,7 @@ WORD RepaintRows(const ViewInfo FAR* view, HWND hwnd, WORD first, WORD last,
   SelectObject(hdc, oldBrush);
   DeleteObject(brush);
   ReleaseViewDC(hwnd, hdc);
-  if (status == 0) NotifyParent(hwnd, VN_UPDATE);
-  return status;
+  if (status != 0) return PaintBandLater(hwnd, &band);
+  NotifyParent(hwnd, VN_UPDATE);
+  return 0;
 }

@@ -167,11 +167,16 @@ TEST_F(PaintTest, RepaintRowsErasesTheBandAndTheRightOfAChangedRow) {
   EXPECT_EQ(count(26, 200, 20, 36, kRed), 0);
   EXPECT_EQ(count(0, 200, 36, 52, kRed), 0);
   EXPECT_EQ(count(0, 200, 52, 68, kWhite), 0);
-  HostFail(HOST_FAIL_GDI, 0, 1);    /* no brush: nothing drawn, nothing notified */
-  EXPECT_EQ(RepaintRows(View(), control_, 4, 4, 16, TextPosMake(4, 1), &text, 10, 4, 0), 1);
+  HostFail(HOST_FAIL_GDI, 0, 1);    /* no brush: the band is left to a paint, done at once */
+  EXPECT_EQ(RepaintRows(View(), control_, 4, 4, 16, TextPosMake(4, 1), &text, 10, 4, 0), 0);
   HostFail(HOST_FAIL_GDI, 0, 0);
-  EXPECT_EQ(Pixel(5, 60), kRed);
-  EXPECT_EQ(Notifications(), std::vector<int>({VN_UPDATE}));
+  const std::vector<COLORREF> after = Pixels();
+  int redInRow4 = 0;
+  for (int y = 52; y < 68; y++)
+    for (int x = 0; x < 200; x++) redInRow4 += after[y * ClientWidth() + x] == kRed;
+  EXPECT_EQ(redInRow4, 0);
+  EXPECT_FALSE(GetUpdateRect(control_, NULL, FALSE));
+  EXPECT_EQ(Notifications(), std::vector<int>({VN_UPDATE, VN_UPDATE}));
 }
 
 TEST_F(PaintTest, AHostLoadsCodedTextAndPaints) {

@@ -219,6 +219,34 @@ TEST_F(ScrollTest, RepeatedTypingKeepsTheScreenExact) {
   }
 }
 
+/* A DC refused at any point of an edit that moves rows (the paragraph grows by a line, or
+   shrinks by one): the edit reports its failure, or the screen ends up exact once the paint
+   the message loop delivers next is done, since rows that cannot be moved or drawn are left
+   invalid or repainted instead. */
+TEST_F(ScrollTest, ARefusedDCAnywhereInAnEditLeavesAnExactScreenOrAFailure) {
+  int exact = 0;
+  for (int after = 0; after < 40; after++) {
+    for (int grow = 0; grow <= 1; grow++) {
+      SCOPED_TRACE("DC " + std::to_string(after + 1) + (grow ? " typing" : " deleting"));
+      SetParagraphs(grow ? WrappedDocument()
+                         : std::vector<std::string>{"L1", "aaa bb cc ddd ee ffff", "L3", "L4",
+                                                    "L5", "L6", "L7", "L8", "L9", "L10"});
+      Show();
+      HostFail(HOST_FAIL_GDI, after, 1);
+      WORD status = grow ? Type(4, 13, 'x') : Delete(TextPosMake(2, 13), TextPosMake(2, 14));
+      HostFail(HOST_FAIL_GDI, 0, 0);
+      UpdateWindow(control_); /* what the message loop does next */
+      if (status == 0) {
+        EXPECT_TRUE(MatchesFreshRender(control_));
+        exact++;
+      } else {
+        EXPECT_EQ(status, 1);
+      }
+    }
+  }
+  EXPECT_GT(exact, 0);
+}
+
 TEST_F(ScrollTest, RedisplayFailsWhenTheLayoutFails) {
   SetParagraphs(WrappedDocument());
   Show();
