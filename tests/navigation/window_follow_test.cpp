@@ -7,6 +7,7 @@
 #include "control/messages.h"
 #include "navigation_fixture.h"
 #include "store/document.h"
+#include "store/line_table.h"
 #include "support/oracle.h"
 #include "winhost.h"
 
@@ -126,6 +127,22 @@ INSTANTIATE_TEST_SUITE_P(Edges, FollowTest, ::testing::ValuesIn(kEdges), CaseNam
 INSTANTIATE_TEST_SUITE_P(Pages, FollowTest, ::testing::ValuesIn(kPages), CaseName);
 INSTANTIATE_TEST_SUITE_P(Jumps, FollowTest, ::testing::ValuesIn(kJumps), CaseName);
 
+TEST_F(NavigationTest, APageKeyTakesTheOffsetOfTheCaretAsStored) {
+  /* Paragraph 1 wraps after "aaaa " (columns 1-5, then 6-15); paragraph 9, on the top row
+     after a page down, holds ten characters. */
+  std::vector<std::string> doc = {"aaaa bbbbbbbbb"};
+  for (int i = 2; i <= 20; i++) doc.push_back(i == 9 ? "ccccccccc" : "L" + std::to_string(i));
+  Load(doc);
+  Put(1, 1);
+  Press(VK_END);
+  ExpectCaret(1, 5, 1, 50, 1);
+  /* After the line's end, but on it: the offset is that of its last character. */
+  Press(VK_NEXT);
+  ExpectCaret(9, 5, 0, 42, 1);
+  EXPECT_EQ(Top(), 10);
+  EXPECT_TRUE(MatchesFreshRender(control_));
+}
+
 TEST_F(NavigationTest, AFailedLayoutKeepsTheCaretAndTheWindow) {
   Load(TallDocument());
   Put(1, 2);
@@ -145,6 +162,22 @@ TEST_F(NavigationTest, AFailedLayoutKeepsTheCaretAndTheWindow) {
   ExpectCaret(30, 4, 0, 34, 10);
   EXPECT_EQ(Top(), 22);
   EXPECT_TRUE(MatchesFreshRender(control_));
+}
+
+TEST_F(NavigationTest, DownOntoAParagraphWithoutLinesFailsAndKeepsTheCaret) {
+  Load(TallDocument());
+  ShowLine(3); /* paragraph 11 on the bottom row */
+  Put(11, 2);
+  /* Paragraph 12 as a paragraph that was never wrapped: no line to land on. */
+  Paragraph* below = DocParagraph(View(), 12);
+  DropLinesFrom(&below->lines, 1);
+  below->lineCount = 0;
+  below->needsWrap = 1;
+  ASSERT_EQ(LineCount(&below->lines), 0);
+  Press(VK_DOWN);
+  EXPECT_EQ(NoteCount(VN_ERROR), 1);
+  ExpectCaret(11, 2, 0, 18, 10);
+  EXPECT_EQ(Top(), 3);
 }
 
 TEST_F(NavigationTest, APageKeyWithoutRowsFailsAndKeepsTheCaret) {
