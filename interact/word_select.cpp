@@ -18,6 +18,8 @@ WORD WordAtCaret(const ViewInfo FAR* view, const CaretInfo FAR* caret, WORD FAR*
                  WORD FAR* lastColumn) {
   const Paragraph FAR* para = DocParagraph(view, TextPosPara(caret->pos));
   if (para == NULL) return 1;
+  WORD length = 0;
+  const BYTE FAR* bytes = TextBufferData(&para->text, &length);
   BYTE escChar = view->escSpec.escChar;
   WORD escLen = view->escSpec.escLen;
   WORD textOffset = 0, escOffset = 0;
@@ -25,8 +27,8 @@ WORD WordAtCaret(const ViewInfo FAR* view, const CaretInfo FAR* caret, WORD FAR*
                      &escOffset) != 0)
     return 1;
   WORD unitStart = 0;
-  WORD unitLength = FindWordUnit(para->text.data, para->text.length, (WORD)(textOffset - 1),
-                                 escChar, escLen, &unitStart);
+  WORD unitLength = FindWordUnit(bytes, length, (WORD)(textOffset - 1), escChar, escLen,
+                                 &unitStart);
   if (unitLength == 0) {
     *firstColumn = *lastColumn = 0;
     return 0;
@@ -39,7 +41,7 @@ WORD WordAtCaret(const ViewInfo FAR* view, const CaretInfo FAR* caret, WORD FAR*
   WORD first = 0;
   if (OffsetToColumn(&para->text, escChar, escLen, (WORD)(unitStart + 1), &first) != 0)
     return 1;
-  WORD chars = CountChars(para->text.data + unitStart, unitLength, escChar, escLen);
+  WORD chars = CountChars(bytes + unitStart, unitLength, escChar, escLen);
   *firstColumn = first;
   *lastColumn = (WORD)(first + chars - 1);
   return 0;

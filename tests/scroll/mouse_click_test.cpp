@@ -113,6 +113,7 @@ TEST_F(MouseTest, TheParentHearsOfThePressFirstAndMayMoveIt) {
   EXPECT_EQ(clicks_[0].x, BeforeColumn(5));
   EXPECT_EQ(clicks_[0].y, RowY(1));
   EXPECT_EQ(clicks_[0].cancel, 0);
+  EXPECT_EQ(clickWParams_, std::vector<WPARAM>({control_})) << "the control says who it is";
   EXPECT_EQ(CaretPos(), TextPosMake(2, 2)) << "the caret goes to the moved point";
   EXPECT_EQ(GetFocus(), control_) << "a click takes the focus";
   EXPECT_EQ(Notes(), std::vector<int>({VN_SETFOCUS}));

@@ -78,10 +78,11 @@ DWORD MouseTest::Sel() const { return (DWORD)SendMessage(control_, VM_GETSEL, 0,
 TextPos MouseTest::CaretPos() const { return View()->caret.pos; }
 WORD MouseTest::CaretAtLineEnd() const { return View()->caret.atLineEnd; }
 
-void MouseTest::OnParentRequest(UINT message, LPARAM lParam) {
+void MouseTest::OnParentRequest(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == VPM_CLICK) {
     ClickInfo* click = (ClickInfo*)lParam;
     clicks_.push_back(*click);
+    clickWParams_.push_back(wParam);
     if (moveClick_) {
       click->x = (int16_t)clickTo_.x;
       click->y = (int16_t)clickTo_.y;
@@ -90,6 +91,7 @@ void MouseTest::OnParentRequest(UINT message, LPARAM lParam) {
   } else if (message == VPM_WORDSELECT) {
     WordSelectInfo* unit = (WordSelectInfo*)lParam;
     words_.push_back(*unit);
+    wordWParams_.push_back(wParam);
     if (rewriteWord_) *unit = wordAnswer_;
   }
 }

@@ -57,9 +57,11 @@ class MouseTest : public ScrollTest {
   POINT clickTo_ = {0, 0};
   bool rewriteWord_ = false;      /* answers VPM_WORDSELECT with wordAnswer_ */
   WordSelectInfo wordAnswer_ = {0, 0};
-  /* What the parent was sent, as it received the records. */
+  /* What the parent was sent, as it received the records, and each request's wParam. */
   std::vector<ClickInfo> clicks_;
   std::vector<WordSelectInfo> words_;
+  std::vector<WPARAM> clickWParams_;
+  std::vector<WPARAM> wordWParams_;
 
   /* WM_VSCROLL messages the control handled during a drag; after each of them and after
      each move of a drag the screen must equal a fresh paint (a difference fails the test
@@ -70,7 +72,7 @@ class MouseTest : public ScrollTest {
   std::vector<DWORD> selAfterMoves_;
   std::vector<bool> captureAtMoves_;
 
-  void OnParentRequest(UINT message, LPARAM lParam) override;
+  void OnParentRequest(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnControlMessageDone(UINT message) override;
 };
 

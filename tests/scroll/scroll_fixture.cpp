@@ -39,7 +39,7 @@ LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
     return 0;
   }
   if (active_ != nullptr && message >= VPM_WORDSELECT && message <= VPM_CLICK) {
-    active_->OnParentRequest(message, lParam);
+    active_->OnParentRequest(message, wParam, lParam);
     return 0;
   }
   if (active_ != nullptr && message == WM_COMMAND && (HWND)LOWORD(lParam) == active_->control_)

@@ -71,7 +71,9 @@ class ScrollTest : public ::testing::Test {
   /* For fixtures built on this one: the parent's answer to the requests other than the
      font requests (VPM_WORDSELECT, VPM_ESCAPECHANGE, VPM_ESCAPEMIX, VPM_CLICK; its reply
      is 0), and the end of every message the control handled. */
-  virtual void OnParentRequest(UINT message, LPARAM lParam) { (void)message, (void)lParam; }
+  virtual void OnParentRequest(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)message, (void)wParam, (void)lParam;
+  }
   virtual void OnControlMessageDone(UINT message) { (void)message; }
 
   HWND parent_ = 0;

@@ -27,10 +27,12 @@ TEST_F(MouseTest, DoubleClickSelectsTheWordUnitUnderThePointer) {
     LoadText(c.text);
     ASSERT_EQ(SendMessage(control_, VM_SETSEL, 0, MAKELPARAM(1, 2)), 0); /* replaced */
     words_.clear();
+    wordWParams_.clear();
     DoubleClick(c.x, RowY(1));
     ASSERT_EQ(words_.size(), 1u);
     EXPECT_EQ(words_[0].first, c.first);
     EXPECT_EQ(words_[0].end, c.end);
+    EXPECT_EQ(wordWParams_, std::vector<WPARAM>({0}));
     EXPECT_EQ(Sel(), (DWORD)MAKELONG(c.first, c.end));
     EXPECT_EQ(CaretPos(), TextPosMake(1, c.end)) << "the caret at the selection's end";
     EXPECT_EQ(View()->dragging, 0);
