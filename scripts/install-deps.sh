@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
-# fontconfig, FreeType, Cairo) and outline fonts for the languages the demo shows.
+# fontconfig, FreeType, Cairo), outline fonts for the languages the demo shows, and clang
+# with its i386 runtimes (libFuzzer, the sanitizers) for the message fuzzer.
 set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
   libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
-  fonts-dejavu-core fonts-liberation fonts-freefont-ttf"
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf \
+  clang libclang-rt-14-dev"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

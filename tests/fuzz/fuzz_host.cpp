@@ -1,0 +1,221 @@
+/*
+ * fuzz_host.cpp - the hostile-run host: parent window, fonts, script, pump and checks.
+ */
+#include "fuzz/fuzz_host.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "control/instance.h"
+
+#include "common/test_parent.h"
+#include "support/oracle.h"
+#include "winhost.h"
+
+extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSize,
+                                   LPSTR cmdLine);
+
+namespace {
+
+const char kParentClass[] = "FuzzHostParent";
+const BYTE kDefaultEsc[] = {FUZZ_ESC_CHAR, '1', FUZZ_ESC_CHAR};
+
+struct HostState {
+  HWND parent = 0;
+  HWND control = 0;
+  InstanceBaseline baseline;
+  FuzzScript script;
+  FuzzHeard heard;
+  CodeFonts fonts;
+};
+HostState host;
+
+/* A small generator for the nonsense answers, so that a run can be replayed. */
+unsigned NextNonsense() {
+  host.script.nonsenseSeed = host.script.nonsenseSeed * 1103515245u + 12345u;
+  return host.script.nonsenseSeed >> 8;
+}
+
+/* Nonsense for a font request that still depends only on the sequence, so that a fresh
+   layout sees the same fonts: code '2' gets a pen selected, the others nothing. */
+void SelectNonsenseFont(HDC hdc, const BYTE* sequence) {
+  if (hdc != 0 && sequence != nullptr && sequence[1] == '2')
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+}
+
+LRESULT AnswerFont(UINT message, HDC hdc, const BYTE* sequence) {
+  if (message == VPM_SELECTFONT) host.heard.fontRequests++;
+  else host.heard.printFontRequests++;
+  if (host.script.nonsense) {
+    SelectNonsenseFont(hdc, sequence);
+    return (LRESULT)NextNonsense();
+  }
+  host.fonts.Select(hdc, sequence);
+  return 0;
+}
+
+LRESULT AnswerNonsense(UINT message, LPARAM lParam) {
+  unsigned garbage = NextNonsense();
+  if (message == VPM_CLICK && lParam != 0) {
+    ClickInfo* click = (ClickInfo*)lParam;
+    click->x = (int16_t)garbage;
+    click->y = (int16_t)(garbage >> 7);
+    click->keys = (WORD)(garbage >> 3);
+    click->cancel = (WORD)(garbage & 1);
+  } else if (message == VPM_WORDSELECT && lParam != 0) {
+    WordSelectInfo* word = (WordSelectInfo*)lParam;
+    word->first = (WORD)garbage;
+    word->end = (WORD)(garbage >> 9);
+  } else if (message == VPM_ESCAPEMIX && lParam != 0) {
+    EscapeMixInfo* mix = (EscapeMixInfo*)lParam;
+    if (mix->current != nullptr) memcpy(mix->current, "x~\r", FUZZ_ESC_LEN);
+  }
+  return (LRESULT)(int)garbage - (LRESULT)(1 << 22);
+}
+
+LRESULT AnswerRequest(UINT message, LPARAM lParam) {
+  host.heard.otherRequests++;
+  if (host.script.nonsense) return AnswerNonsense(message, lParam);
+  const FuzzScript& script = host.script;
+  switch (message) {
+    case VPM_ESCAPECHANGE: return script.escapeChangeAnswer;
+    case VPM_ESCAPEMIX: return script.escapeMixAnswer;
+    case VPM_CLICK: {
+      ClickInfo* click = (ClickInfo*)lParam;
+      if (script.cancelClick) click->cancel = 1;
+      if (script.moveClick) click->x = (int16_t)script.clickTo.x, click->y = (int16_t)script.clickTo.y;
+      return 0;
+    }
+    case VPM_WORDSELECT:
+      if (script.rewriteWord) *(WordSelectInfo*)lParam = script.wordAnswer;
+      return 0;
+  }
+  return 0;
+}
+
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == VPM_SELECTFONT || message == VPM_SELECTPRINTFONT)
+    return AnswerFont(message, (HDC)wParam, (const BYTE*)lParam);
+  if (message >= VPM_WORDSELECT && message <= VPM_CLICK) return AnswerRequest(message, lParam);
+  if (message == WM_COMMAND && host.control != 0 && (HWND)LOWORD(lParam) == host.control) {
+    host.heard.notifications.push_back((int16_t)HIWORD(lParam));
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HFONT CreateOutlineFont(int height, BYTE charSet, const char* face) {
+  return CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, charSet, 0, 0, 0, 0, face);
+}
+
+void StartOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  LibMain(GetModuleHandle(NULL), 0, 0, NULL);
+  RegisterTestParentClass(kParentClass, ParentProc);
+  host.fonts.Begin('1');
+  host.fonts.Add(CreateFixedFont(16, 8));
+  host.fonts.Add(CreateFixedFont(20, 12));
+  host.fonts.Add(CreateOutlineFont(17, RUSSIAN_CHARSET, "Liberation Sans"));
+  host.fonts.Add(CreateOutlineFont(19, GREEK_CHARSET, "DejaVu Serif"));
+}
+
+void EmptyTheClipboard() {
+  if (OpenClipboard(0)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+}
+
+} // namespace
+
+ViewCreateParams FuzzCodedParams(WORD maxText, WORD editKeys, WORD readOnly) {
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.escChar = FUZZ_ESC_CHAR;
+  params.escLen = FUZZ_ESC_LEN;
+  params.defEsc = kDefaultEsc;
+  params.readOnly = readOnly;
+  params.clipFormatName = "FuzzHostCoded";
+  params.maxText = maxText;
+  params.editKeys = editKeys;
+  return params;
+}
+
+ViewCreateParams FuzzPlainParams(WORD maxText, WORD editKeys, WORD readOnly) {
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.readOnly = readOnly;
+  params.maxText = maxText;
+  params.editKeys = editKeys;
+  return params;
+}
+
+HWND FuzzHostStart(const ViewCreateParams* params, int width, int height) {
+  StartOnce();
+  host.script = FuzzScript();
+  host.heard = FuzzHeard();
+  EmptyTheClipboard();
+  BYTE keys[256] = {};
+  SetKeyboardState(keys);
+  host.parent = CreateTestParent(kParentClass, FUZZ_PARENT_WIDTH, FUZZ_PARENT_HEIGHT);
+  host.baseline = TakeInstanceBaseline();
+  host.control = CreateWindow(POLYEDIT_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, width, height,
+                              host.parent, (HMENU)FUZZ_CONTROL_ID, 0, (void*)params);
+  return host.control;
+}
+
+std::string FuzzHostStop() {
+  if (host.control != 0 && IsWindow(host.control)) DestroyWindow(host.control);
+  host.control = 0;
+  FuzzPump();
+  std::string left = CheckReleased(host.baseline);
+  if (host.parent != 0) DestroyWindow(host.parent);
+  host.parent = 0;
+  EmptyTheClipboard();
+  return left;
+}
+
+HWND FuzzParent() { return host.parent; }
+HWND FuzzControl() { return host.control; }
+const InstanceBaseline& FuzzBaseline() { return host.baseline; }
+FuzzScript& FuzzParentScript() { return host.script; }
+FuzzHeard& FuzzParentHeard() { return host.heard; }
+void FuzzClearHeard() { host.heard = FuzzHeard(); }
+
+HFONT FuzzFont(int index) {
+  StartOnce();
+  return host.fonts.For('1' + index);
+}
+
+void FuzzPump() {
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+}
+
+std::string FuzzCheck(bool checkLayout) {
+  if (host.control == 0 || !IsWindow(host.control)) return "";
+  InstanceCheckOptions options;
+  options.checkLayout = checkLayout;
+  return CheckInstance(host.control, host.baseline, options);
+}
+
+std::string FuzzSettleAndCompare() {
+  if (host.control == 0 || !IsWindow(host.control)) return "";
+  UpdateWindow(host.control);
+  HostFailSuspend(1);
+  ::testing::AssertionResult same = MatchesFreshRender(host.control);
+  HostFailSuspend(0);
+  if (same) return "";
+  const ViewInfo* view = GetViewInfo(host.control);
+  RECT client;
+  GetClientRect(host.control, &client);
+  char state[160];
+  snprintf(state, sizeof state, " (client %d x %d, layoutValid %u, pageLines %u, wrapWidth %d)",
+           client.right, client.bottom, view->layoutValid, view->pageLines, view->wrapWidth);
+  return same.message() + std::string(state);
+}

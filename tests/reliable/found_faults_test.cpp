@@ -1,0 +1,31 @@
+/*
+ * found_faults_test.cpp - one case for each fault the checker, the fuzzer, the bad-input
+ * table or the allocation-failure sweep found, named for what went wrong.
+ */
+#include <gtest/gtest.h>
+
+#include "control/instance.h"
+#include "fuzz/fuzz_host.h"
+
+namespace {
+
+class FoundFaultTest : public ::testing::Test {
+ protected:
+  void Start(const ViewCreateParams& params, int width = 200, int height = 100) {
+    control_ = FuzzHostStart(&params, width, height);
+    ASSERT_NE(control_, 0);
+  }
+  void TearDown() override { EXPECT_EQ(FuzzHostStop(), ""); }
+  HWND control_ = 0;
+};
+
+} // namespace
+
+/* The replaced document is locked whole, and the record says so. */
+TEST_F(FoundFaultTest, SetTextKeepsTheDocumentMarkedLocked) {
+  Start(FuzzCodedParams());
+  ASSERT_EQ(GetViewInfo(control_)->allLocked, 1);
+  ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM) "~1~abc\r\n~2~de"), 0);
+  EXPECT_EQ(GetViewInfo(control_)->allLocked, 1);
+  EXPECT_EQ(FuzzCheck(), "");
+}
