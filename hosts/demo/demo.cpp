@@ -3,12 +3,13 @@
  * control that shows text in six languages, each in its own font, wrapped, with a selected
  * phrase and ruled lines; the frame is saved as a PNG.
  *
- * Usage: demo [-o picture.png] [coded-text-file]
+ * Usage: demo [-o picture.png] [text-file]
  *   -o     where to write the picture (default: polyedit-demo.png in the current folder)
- *   file   coded text to show instead of the built-in sample (demo_text.h)
+ *   file   coded or UTF-8 text to show instead of the built-in sample (demo_text.h)
  *
  * The control is loaded as a library and driven only through messages; the frame is its
- * parent and answers its font requests (demo_languages.h).
+ * parent and answers its font requests with the standard languages' fonts
+ * (language_fonts.h).
  */
 #include <limits.h>
 #include <stdio.h>
@@ -17,7 +18,7 @@
 
 #include <string>
 
-#include "demo_languages.h"
+#include "language_fonts.h"
 #include "demo_text.h"
 #include "polyedit.h"
 #include "windows.h"
@@ -31,6 +32,9 @@ static const int kHeadingHeight = 64;
 static const int kGap = 8;
 static const WORD kMaxText = 60000;
 static const int kControlId = 100;
+
+static LanguageTable g_languages = StandardLanguages(LANGUAGE_FILE_ESC);
+static LanguageFonts g_fonts;
 
 struct DemoOptions {
   const char* output;   /* the picture's path */
@@ -75,7 +79,7 @@ static LRESULT CALLBACK PaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 static LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == VPM_SELECTFONT) {
-    DemoSelectLanguage((HDC)wParam, (const BYTE FAR*)lParam);
+    LanguageFontsSelect(&g_fonts, (HDC)wParam, (const BYTE FAR*)lParam);
     return 0;
   }
   return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -93,12 +97,13 @@ static bool RegisterDemoClass(const char* name, WNDPROC proc, int brushColor) {
 }
 
 static HWND CreateControl(HWND frame, const RECT& client) {
-  static const BYTE kDefaultEsc[DEMO_ESC_LEN] = {DEMO_ESC, 'E', DEMO_ESC};
+  BYTE defaultEsc[LANGUAGE_SEQUENCE_LEN];
+  LanguageSequence(&g_languages, 0, defaultEsc);
   ViewCreateParams params;
   memset(&params, 0, sizeof params);
-  params.escChar = DEMO_ESC;
-  params.escLen = DEMO_ESC_LEN;
-  params.defEsc = kDefaultEsc;
+  params.escChar = g_languages.escChar;
+  params.escLen = LANGUAGE_SEQUENCE_LEN;
+  params.defEsc = defaultEsc;
   params.clipFormatName = "PolyeditDemoCoded";
   params.maxText = kMaxText;
   params.editKeys = 1;
@@ -142,11 +147,11 @@ static void SelectPhrase(HWND control, const char* phrase) {
 /* Gives the control its text, ruled lines and a selection. */
 static bool FillControl(HWND control, const DemoOptions& options) {
   std::string text = DemoSampleText(), error;
-  if (options.textFile && !DemoReadCodedFile(options.textFile, kMaxText - 1, &text, &error)) {
+  if (options.textFile && !DemoReadTextFile(options.textFile, kMaxText - 1, &text, &error)) {
     fprintf(stderr, "demo: %s\n", error.c_str());
     return false;
   }
-  SendMessage(control, VM_SETFONT, (WPARAM)DemoTallestFont(), 0);
+  SendMessage(control, VM_SETFONT, (WPARAM)LanguageFontsTallest(&g_fonts), 0);
   LRESULT set = SendMessage(control, VM_SETTEXT, 0, (LPARAM)text.c_str());
   if (set != 0) {
     fprintf(stderr, "demo: the control refused the text (%s)\n",
@@ -203,7 +208,7 @@ static int Run(const DemoOptions& options) {
 int main(int argc, char** argv) {
   DemoOptions options;
   if (!ParseOptions(argc, argv, &options)) {
-    fprintf(stderr, "usage: demo [-o picture.png] [coded-text-file]\n");
+    fprintf(stderr, "usage: demo [-o picture.png] [text-file]\n");
     return 2;
   }
   HINSTANCE library = LoadLibrary(POLYEDIT_MODULE);
@@ -215,11 +220,11 @@ int main(int argc, char** argv) {
   if (!RegisterDemoClass(kFrameClass, FrameProc, COLOR_APPWORKSPACE) ||
       !RegisterDemoClass(kPaneClass, PaneProc, COLOR_WINDOW))
     fprintf(stderr, "demo: cannot register the window classes\n");
-  else if (!DemoCreateFonts())
+  else if (!LanguageFontsCreate(&g_fonts, &g_languages))
     fprintf(stderr, "demo: cannot create the fonts\n");
   else
     status = Run(options);
-  DemoDeleteFonts();
+  LanguageFontsDelete(&g_fonts);
   FreeLibrary(library);
   return status;
 }
