@@ -93,6 +93,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef BOOL(CALLBACK* ABORTPROC)(HDC, int);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
 
 #define LOBYTE(w) ((BYTE)((WORD)(w) & 0xFF))
 #define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
@@ -291,6 +292,10 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define WM_NCHITTEST 0x0084
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -787,6 +792,10 @@ DWORD WINAPI GetMessagePos(void);
 LONG WINAPI GetMessageTime(void);
 BOOL WINAPI WaitMessage(void);
 void WINAPI Yield(void);
+
+/* Timers */
+UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);
+BOOL WINAPI KillTimer(HWND hwnd, UINT id);
 
 /* Painting and invalidation */
 HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);
