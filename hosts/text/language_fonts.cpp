@@ -3,18 +3,23 @@
  */
 #include "language_fonts.h"
 
-static HFONT CreateLanguageFont(const Language& lang) {
-  return CreateFont(lang.height, 0, 0, 0, lang.weight, lang.italic, 0, 0, lang.charSet,
+static HFONT CreateLanguageFont(const Language& lang, int numerator, int denominator) {
+  return CreateFont(MulDiv(lang.height, numerator, denominator), 0, 0, 0, lang.weight, lang.italic, 0, 0, lang.charSet,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_DONTCARE, lang.face);
 }
 
 bool LanguageFontsCreate(LanguageFonts* fonts, const LanguageTable* table) {
+  return LanguageFontsCreateScaled(fonts, table, 1, 1);
+}
+
+bool LanguageFontsCreateScaled(LanguageFonts* fonts, const LanguageTable* table, int numerator,
+                               int denominator) {
   fonts->table = table;
   for (HFONT& font : fonts->fonts) font = 0;
   if (table->count < 1 || table->count > LANGUAGE_FONTS_MAX) return false;
   for (int i = 0; i < table->count; i++) {
-    fonts->fonts[i] = CreateLanguageFont(table->languages[i]);
+    fonts->fonts[i] = CreateLanguageFont(table->languages[i], numerator, denominator);
     if (!fonts->fonts[i]) {
       LanguageFontsDelete(fonts);
       return false;

@@ -19,6 +19,10 @@ struct LanguageFonts {
 /* Creates the fonts (at most LANGUAGE_FONTS_MAX languages); false, with none left, when one
    cannot be made. The table must outlive the fonts. */
 bool LanguageFontsCreate(LanguageFonts* fonts, const LanguageTable* table);
+/* The same with every height scaled by numerator / denominator (a printer's dots per inch
+   over the screen's 96). */
+bool LanguageFontsCreateScaled(LanguageFonts* fonts, const LanguageTable* table, int numerator,
+                               int denominator);
 void LanguageFontsDelete(LanguageFonts* fonts);
 
 /* The font of the tallest language: a control's line height is taken from it. */
