@@ -8,44 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <png.h>
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "common/png_picture.h"
 
 #ifndef DEMO_PROGRAM
 #error "DEMO_PROGRAM names the demo executable"
 #endif
 
 namespace {
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb; // width * height * 3
-  uint32_t At(int x, int y) const {
-    const uint8_t* p = &rgb[((size_t)y * width + x) * 3];
-    return (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
-  }
-  bool RowEquals(const Picture& other, int y) const {
-    return memcmp(&rgb[(size_t)y * width * 3], &other.rgb[(size_t)y * width * 3],
-                  (size_t)width * 3) == 0;
-  }
-};
-
-bool ReadPng(const std::string& path, Picture* picture) {
-  png_image image;
-  memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  picture->width = (int)image.width;
-  picture->height = (int)image.height;
-  picture->rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, NULL, picture->rgb.data(), 0, NULL) != 0;
-}
 
 int CountColour(const Picture& p, uint32_t colour) {
   int n = 0;
