@@ -65,6 +65,9 @@ TEST_F(PrintPages, EscapesComeInOrderWithOneNewFramePerPage) {
       // Top 750, bottom 3,000: 22 lines a page.
       {"uneven margins, a full page", Repeat(22, "<1>x"), {50, 250, 50, 50}, 1},
       {"uneven margins, one line more", Repeat(23, "<1>x"), {50, 250, 50, 50}, 2},
+      // Top 30, bottom 3,129: line 31 would end on row 3,129, on the limit, not above it.
+      {"a line ending on the bottom limit goes to the next page", Repeat(31, "<1>x"),
+       {100, 10, 100, 7}, 2},
       // Font <2> (50) decides for every line: 51 lines a page, not 25.
       {"the first character's font sets the line height",
        [] {
