@@ -1,15 +1,17 @@
 /*
  * demo.cpp - a headless host of the POLYEDIT control: a frame with a heading pane and one
  * control that shows text in six languages, each in its own font, wrapped, with a selected
- * phrase and ruled lines; the frame is saved as a PNG.
+ * phrase and ruled lines; the frame is saved as a PNG, or the document printed.
  *
- * Usage: demo [-o picture.png] [text-file]
- *   -o     where to write the picture (default: polyedit-demo.png in the current folder)
- *   file   coded or UTF-8 text to show instead of the built-in sample (demo_text.h)
+ * Usage: demo [-o picture.png] [--print document.pdf] [text-file]
+ *   -o       where to write the picture (default: polyedit-demo.png in the current folder)
+ *   --print  print the document on the virtual printer instead: to one PDF when the name
+ *            ends in .pdf, else to one PNG per page; with -o as well, both are written
+ *   file     coded or UTF-8 text to show instead of the built-in sample (demo_text.h)
  *
  * The control is loaded as a library and driven only through messages; the frame is its
- * parent and answers its font requests with the standard languages' fonts
- * (language_fonts.h).
+ * parent and answers its font requests, on the screen and on the printer
+ * (demo_languages.h).
  */
 #include <limits.h>
 #include <stdio.h>
@@ -18,7 +20,8 @@
 
 #include <string>
 
-#include "language_fonts.h"
+#include "demo_languages.h"
+#include "demo_print.h"
 #include "demo_text.h"
 #include "polyedit.h"
 #include "windows.h"
@@ -33,11 +36,9 @@ static const int kGap = 8;
 static const WORD kMaxText = 60000;
 static const int kControlId = 100;
 
-static LanguageTable g_languages = StandardLanguages(LANGUAGE_FILE_ESC);
-static LanguageFonts g_fonts;
-
 struct DemoOptions {
-  const char* output;   /* the picture's path */
+  const char* output;   /* the picture's path; null = no picture (printing only) */
+  const char* print;    /* where to print the document; null = no printing */
   const char* textFile; /* coded text to show; null = the built-in sample */
 };
 
@@ -79,7 +80,11 @@ static LRESULT CALLBACK PaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 static LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == VPM_SELECTFONT) {
-    LanguageFontsSelect(&g_fonts, (HDC)wParam, (const BYTE FAR*)lParam);
+    DemoSelectLanguage((HDC)wParam, (const BYTE FAR*)lParam);
+    return 0;
+  }
+  if (msg == VPM_SELECTPRINTFONT) {
+    DemoSelectPrintLanguage((HDC)wParam, (const BYTE FAR*)lParam);
     return 0;
   }
   return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -97,13 +102,12 @@ static bool RegisterDemoClass(const char* name, WNDPROC proc, int brushColor) {
 }
 
 static HWND CreateControl(HWND frame, const RECT& client) {
-  BYTE defaultEsc[LANGUAGE_SEQUENCE_LEN];
-  LanguageSequence(&g_languages, 0, defaultEsc);
+  static const BYTE kDefaultEsc[DEMO_ESC_LEN] = {DEMO_ESC, 'E', DEMO_ESC};
   ViewCreateParams params;
   memset(&params, 0, sizeof params);
-  params.escChar = g_languages.escChar;
-  params.escLen = LANGUAGE_SEQUENCE_LEN;
-  params.defEsc = defaultEsc;
+  params.escChar = DEMO_ESC;
+  params.escLen = DEMO_ESC_LEN;
+  params.defEsc = kDefaultEsc;
   params.clipFormatName = "PolyeditDemoCoded";
   params.maxText = kMaxText;
   params.editKeys = 1;
@@ -116,13 +120,16 @@ static HWND CreateControl(HWND frame, const RECT& client) {
 /* ---- The run ---- */
 
 static bool ParseOptions(int argc, char** argv, DemoOptions* options) {
-  options->output = "polyedit-demo.png";
+  options->output = NULL;
+  options->print = NULL;
   options->textFile = NULL;
   for (int i = 1; i < argc; i++) {
     if (strcmp(argv[i], "-o") == 0 && i + 1 < argc) options->output = argv[++i];
+    else if (strcmp(argv[i], "--print") == 0 && i + 1 < argc) options->print = argv[++i];
     else if (argv[i][0] != '-' && !options->textFile) options->textFile = argv[i];
     else return false;
   }
+  if (!options->output && !options->print) options->output = "polyedit-demo.png";
   return true;
 }
 
@@ -151,7 +158,7 @@ static bool FillControl(HWND control, const DemoOptions& options) {
     fprintf(stderr, "demo: %s\n", error.c_str());
     return false;
   }
-  SendMessage(control, VM_SETFONT, (WPARAM)LanguageFontsTallest(&g_fonts), 0);
+  SendMessage(control, VM_SETFONT, (WPARAM)DemoTallestFont(), 0);
   LRESULT set = SendMessage(control, VM_SETTEXT, 0, (LPARAM)text.c_str());
   if (set != 0) {
     fprintf(stderr, "demo: the control refused the text (%s)\n",
@@ -199,8 +206,9 @@ static int Run(const DemoOptions& options) {
   if (ok) {
     UpdateWindow(frame);
     Pump();
-    ok = SavePicture(frame, options.output);
+    if (options.output) ok = SavePicture(frame, options.output);
   }
+  if (ok && options.print) ok = DemoPrint(frame, control, options.print);
   DestroyWindow(frame);
   return ok ? 0 : 1;
 }
@@ -208,7 +216,7 @@ static int Run(const DemoOptions& options) {
 int main(int argc, char** argv) {
   DemoOptions options;
   if (!ParseOptions(argc, argv, &options)) {
-    fprintf(stderr, "usage: demo [-o picture.png] [text-file]\n");
+    fprintf(stderr, "usage: demo [-o picture.png] [--print document.pdf] [text-file]\n");
     return 2;
   }
   HINSTANCE library = LoadLibrary(POLYEDIT_MODULE);
@@ -220,11 +228,11 @@ int main(int argc, char** argv) {
   if (!RegisterDemoClass(kFrameClass, FrameProc, COLOR_APPWORKSPACE) ||
       !RegisterDemoClass(kPaneClass, PaneProc, COLOR_WINDOW))
     fprintf(stderr, "demo: cannot register the window classes\n");
-  else if (!LanguageFontsCreate(&g_fonts, &g_languages))
+  else if (!DemoCreateFonts())
     fprintf(stderr, "demo: cannot create the fonts\n");
   else
     status = Run(options);
-  LanguageFontsDelete(&g_fonts);
+  DemoDeleteFonts();
   FreeLibrary(library);
   return status;
 }
