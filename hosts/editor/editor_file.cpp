@@ -66,12 +66,16 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
-/* The control's whole coded text. */
+/* The control's whole coded text. VM_GETTEXT leaves out an empty last paragraph with the
+   CR LF before it; the plain text, which ends in CR LF just then, tells it back. */
 bool ControlText(std::string* coded) {
-  std::string buffer(EDITOR_MAX_TEXT + 8, '\0');
-  if (SendMessage(g_editor.control, VM_GETTEXT, (WPARAM)buffer.size(), (LPARAM)&buffer[0]) != 0)
+  std::string buffer(EDITOR_MAX_TEXT + 8, '\0'), plain(EDITOR_MAX_TEXT + 8, '\0');
+  if (SendMessage(g_editor.control, VM_GETTEXT, (WPARAM)buffer.size(), (LPARAM)&buffer[0]) != 0 ||
+      SendMessage(g_editor.control, VM_GETPLAINTEXT, (WPARAM)plain.size(), (LPARAM)&plain[0]) != 0)
     return false;
   coded->assign(buffer.c_str());
+  size_t plainLength = strlen(plain.c_str());
+  if (plainLength >= 2 && plain.compare(plainLength - 2, 2, "\r\n") == 0) coded->append("\r\n");
   return true;
 }
 
