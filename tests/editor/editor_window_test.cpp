@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,21 @@ TEST_F(EditorWindow, TheWindowShowsTheTextAndADragSelects) {
   EXPECT_GT(shown.DarkIn(8, 30, 300, 52), 80) << "the English line has ink";
   EXPECT_GT(shown.DarkIn(8, 52, 260, 76), 80) << "the Russian line has ink";
   EXPECT_EQ(0, shown.DarkIn(500, 120, 800, 400)) << "no ink where there is no text";
+  // The caret blinks (530 ms): of grabs 300 ms apart some differ, and only in a narrow
+  // column at the start of the text.
+  int left = shown.width, right = -1;
+  Grab previous = shown;
+  for (int k = 0; k < 5; k++) {
+    SleepMs(300);
+    Grab next = Take();
+    for (int y = 0; y < next.height; y++)
+      for (int x = 0; x < next.width; x++)
+        if (next.At(x, y) != previous.At(x, y)) left = std::min(left, x), right = std::max(right, x);
+    previous = next;
+  }
+  ASSERT_GE(right, 0) << "the caret blinked";
+  EXPECT_LE(right - left, 3) << "only the caret changes";
+  EXPECT_LT(right, 20) << "at the start of the text";
   Drag(12, 40, 200, 40);
   Grab selected = Take();
   EXPECT_GT(selected.DarkIn(20, 32, 190, 50), shown.DarkIn(20, 32, 190, 50) + 400)
