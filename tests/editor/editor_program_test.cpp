@@ -72,6 +72,13 @@ TEST_F(EditorProgram, TheScreenshotShowsTheTextInItsLanguagesColours) {
   EXPECT_EQ("Hello\nПривет, мир!\nΓειά σου\n", Read("doc.txt")) << "nothing saved without Ctrl+S";
 }
 
+TEST_F(EditorProgram, CtrlPPrintsToAPdfBesideTheFile) {
+  Write("doc.txt", "Hello\nПривет\n");
+  std::string out;
+  ASSERT_EQ(0, Run("--keys '{Ctrl+P}' --screenshot '" + Path("shot.png") + "' '" + Path("doc.txt") + "'", &out)) << out;
+  EXPECT_EQ("%PDF", Read("doc.txt.pdf").substr(0, 4));
+}
+
 TEST_F(EditorProgram, BadInputEndsWithAMessageAndTheFileUntouched) {
   Write("invalid.txt", "fine\nbad \xC3(");
   Write("cjk.txt", "ok \xE4\xB8\xAD");
