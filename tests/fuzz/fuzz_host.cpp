@@ -10,10 +10,15 @@
 
 #include "common/test_parent.h"
 #include "support/oracle.h"
+#include "win16mod.h"
 #include "winhost.h"
 
 extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSize,
                                    LPSTR cmdLine);
+/* The control's resources (the cancel dialog, the cursor), which the platform finds in the
+   program because it is linked with its symbols exported; named here so that the linker
+   keeps them. */
+extern "C" const WIN16RESOURCE* Win16ModuleResources(void);
 
 namespace {
 
@@ -112,6 +117,7 @@ void StartOnce() {
   static bool done = false;
   if (done) return;
   done = true;
+  if (Win16ModuleResources() == nullptr) return;
   LibMain(GetModuleHandle(NULL), 0, 0, NULL);
   RegisterTestParentClass(kParentClass, ParentProc);
   host.fonts.Begin('1');
