@@ -2,8 +2,11 @@
  * paint.cpp - the body of WM_PAINT: a full re-layout when one is due, the lines that meet
  * the paint rectangle, and the selection inverted again over them.
  *
- * layoutValid is set before the re-layout runs, so a layout that fails is not retried at
- * every paint; the caller notifies VN_ERROR.
+ * layoutValid is set before the re-layout runs and cleared again when it fails: a failed
+ * walk leaves the window half built (paragraphs unwrapped, rows not placed), which only a
+ * full re-layout mends. Nothing is invalidated for it, so a failure that lasts does not
+ * make every paint ask for another; the next paint that comes retries. The caller
+ * notifies VN_ERROR.
  */
 #include "display/paint.h"
 
@@ -16,8 +19,10 @@ WORD PaintControl(HWND hwnd, ViewInfo FAR* view, const PAINTSTRUCT FAR* ps) {
     view->layoutValid = 1;
     POINT origin = {view->caret.leftMargin, view->caret.topMargin};
     if (LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
-                   LAYOUT_FULL) != 0)
+                   LAYOUT_FULL) != 0) {
+      view->layoutValid = 0;
       return 1;
+    }
   }
   WORD status = DrawViewLines(view, hwnd, ps->hdc, &ps->rcPaint, view->lineHeight);
   if (status != 0) return status;

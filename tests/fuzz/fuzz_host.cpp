@@ -159,6 +159,11 @@ ViewCreateParams FuzzPlainParams(WORD maxText, WORD editKeys, WORD readOnly) {
 }
 
 HWND FuzzHostStart(const ViewCreateParams* params, int width, int height) {
+  FuzzHostOpen();
+  return FuzzHostCreateControl(params, width, height);
+}
+
+void FuzzHostOpen() {
   StartOnce();
   host.script = FuzzScript();
   host.heard = FuzzHeard();
@@ -167,6 +172,9 @@ HWND FuzzHostStart(const ViewCreateParams* params, int width, int height) {
   SetKeyboardState(keys);
   host.parent = CreateTestParent(kParentClass, FUZZ_PARENT_WIDTH, FUZZ_PARENT_HEIGHT);
   host.baseline = TakeInstanceBaseline();
+}
+
+HWND FuzzHostCreateControl(const ViewCreateParams* params, int width, int height) {
   host.control = CreateWindow(POLYEDIT_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, width, height,
                               host.parent, (HMENU)FUZZ_CONTROL_ID, 0, (void*)params);
   return host.control;

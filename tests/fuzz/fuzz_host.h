@@ -55,6 +55,9 @@ ViewCreateParams FuzzPlainParams(WORD maxText = 60000, WORD editKeys = 1, WORD r
    control at (10, 10) of width x height. RETURNS the control, 0 when CreateWindow failed
    (the parent then stays, so creation failures can be tested). */
 HWND FuzzHostStart(const ViewCreateParams* params, int width, int height);
+/* The two halves of FuzzHostStart. */
+void FuzzHostOpen();
+HWND FuzzHostCreateControl(const ViewCreateParams* params, int width, int height);
 /* Destroys the control (when it still exists) and the parent; empties the clipboard.
    RETURNS "" when nothing the control held is left behind, else what is. */
 std::string FuzzHostStop();

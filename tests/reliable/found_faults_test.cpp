@@ -6,6 +6,7 @@
 
 #include "control/instance.h"
 #include "fuzz/fuzz_host.h"
+#include "winhost.h"
 
 namespace {
 
@@ -28,4 +29,23 @@ TEST_F(FoundFaultTest, SetTextKeepsTheDocumentMarkedLocked) {
   ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM) "~1~abc\r\n~2~de"), 0);
   EXPECT_EQ(GetViewInfo(control_)->allLocked, 1);
   EXPECT_EQ(FuzzCheck(), "");
+}
+
+/* A full re-layout that fails in a paint (no DC for the walk) used to leave layoutValid set
+   over a window half built; it is retried at the next paint instead. */
+TEST_F(FoundFaultTest, AFailedFullLayoutIsRetriedAtTheNextPaint) {
+  Start(FuzzCodedParams());
+  ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM) "~1~one two three four five six\r\n~2~de"), 0);
+  ASSERT_EQ(SendMessage(control_, VM_SETFONT, (WPARAM)FuzzFont(1), 0), 0);
+  ASSERT_EQ(GetViewInfo(control_)->layoutValid, 0);
+  FuzzClearHeard();
+  HostFail(HOST_FAIL_GDI, 1, 1000); /* the paint's own DC, then none */
+  UpdateWindow(control_);
+  HostFail(HOST_FAIL_GDI, 0, 0);
+  EXPECT_EQ(FuzzParentHeard().notifications, std::vector<int>{VN_ERROR});
+  EXPECT_EQ(GetViewInfo(control_)->layoutValid, 0);
+  EXPECT_EQ(FuzzCheck(), "");
+  InvalidateRect(control_, NULL, TRUE);
+  EXPECT_EQ(FuzzSettleAndCompare(), "");
+  EXPECT_EQ(GetViewInfo(control_)->layoutValid, 1);
 }
