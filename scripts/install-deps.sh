@@ -8,7 +8,7 @@ set -eu
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
   libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
-  fonts-dejavu-core fonts-liberation fonts-freefont-ttf \
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \
   poppler-utils"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
