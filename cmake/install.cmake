@@ -3,7 +3,8 @@
 #   include/    win16/windows.h and win16/winhost.h; polyedit/include/polyedit.h with the
 #               table it includes, polyedit/control/messages.h (the source layout, so the
 #               header's own include holds);
-#   bin/        polyedit-demo, and polyedit-editor and polyedit-convert where they are built;
+#   bin/        polyedit-demo, polyedit-editor and polyedit-convert (each where its target
+#               exists);
 #   lib/cmake/PolyEdit/   the CMake package (PolyEdit::win16, PolyEdit::polyedit) and the
 #               i386 toolchain file a host configures with;
 #   lib/pkgconfig/        win16.pc and polyedit.pc.
