@@ -26,13 +26,40 @@ struct Session {
   bool coded;
 };
 
+/* With POLYEDIT_FUZZ_TRACE set, every message is printed with its result and the
+   notifications it caused, and text parameters in full, for reading a regression case. */
+bool Tracing() {
+  static const bool enabled = getenv("POLYEDIT_FUZZ_TRACE") != nullptr;
+  return enabled;
+}
+
+void TraceText(const char* text) {
+  fputc('"', stderr);
+  for (const char* c = text; *c != 0; c++) {
+    if ((BYTE)*c >= 32 && (BYTE)*c < 127) fputc(*c, stderr);
+    else fprintf(stderr, "\\x%02X", (BYTE)*c);
+  }
+  fputc('"', stderr);
+}
+
 LRESULT Send(Session* s, UINT message, WPARAM wParam, LPARAM lParam) {
   s->stats->messages++;
-  return SendMessage(s->control, message, wParam, lParam);
+  if (Tracing()) {
+    fprintf(stderr, "  send %u wParam 0x%X lParam 0x%lX", message, wParam, (unsigned long)lParam);
+    if ((message == VM_SETTEXT || message == VM_REPLACESEL || message == VM_SETESCAPE) && lParam != 0)
+      fputc(' ', stderr), TraceText((const char*)lParam);
+    fputc('\n', stderr);
+  }
+  LRESULT result = SendMessage(s->control, message, wParam, lParam);
+  if (Tracing()) fprintf(stderr, "    -> %ld\n", (long)result);
+  return result;
 }
 
 void Post(Session* s, UINT message, WPARAM wParam, LPARAM lParam) {
   s->stats->messages++;
+  if (Tracing())
+    fprintf(stderr, "  post %u wParam 0x%X at (%d, %d)\n", message, wParam,
+            (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
   PostMessage(s->control, message, wParam, lParam);
 }
 
@@ -354,14 +381,11 @@ std::string Settle(Session* s) {
   return difference;
 }
 
-/* With POLYEDIT_FUZZ_TRACE set, each operation is printed with its bytes and the
-   notifications it caused, for reading a regression case. */
-void Trace(Session* s, const char* name, size_t from) {
-  static const bool enabled = getenv("POLYEDIT_FUZZ_TRACE") != nullptr;
-  if (!enabled) return;
-  fprintf(stderr, "%-12s", name);
+void TraceOperation(Session* s, const char* name, size_t from) {
+  if (!Tracing()) return;
+  fprintf(stderr, "%s:", name);
   for (size_t i = from; i < s->in.at && i < s->in.size; i++) fprintf(stderr, " %02x", s->in.data[i]);
-  fprintf(stderr, "  ->");
+  fprintf(stderr, "  notified");
   for (int code : FuzzParentHeard().notifications) fprintf(stderr, " %d", code);
   fprintf(stderr, "\n");
   FuzzParentHeard().notifications.clear();
@@ -372,14 +396,14 @@ std::string RunOperations(Session* s, std::string* log) {
     size_t from = s->in.at;
     const Operation& op = kOperations[s->in.Below(kOperationCount)];
     *log += std::string(" ") + op.name;
-    Trace(s, op.name, from);
     if (op.run == nullptr) {
       std::string difference = Settle(s);
       if (!difference.empty()) return "settled screen: " + difference;
       continue;
     }
+    if (Tracing()) FuzzParentHeard().notifications.clear();
     op.run(s);
-    Trace(s, "", s->in.at);
+    TraceOperation(s, op.name, from);
     s->stats->checks++;
     std::string fault = FuzzCheck();
     if (!fault.empty()) return fault;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "control/instance.h"
+#include "store/document.h"
 #include "fuzz/fuzz_host.h"
 #include "winhost.h"
 
@@ -48,4 +49,20 @@ TEST_F(FoundFaultTest, AFailedFullLayoutIsRetriedAtTheNextPaint) {
   InvalidateRect(control_, NULL, TRUE);
   EXPECT_EQ(FuzzSettleAndCompare(), "");
   EXPECT_EQ(GetViewInfo(control_)->layoutValid, 1);
+}
+
+/* A stream whose paragraph ends in two sequences before its CR LF (an empty run, then the
+   CR's own sequence) used to have the CR inserted in front of the empty run's sequence,
+   leaving that sequence after the CR. */
+TEST_F(FoundFaultTest, TwoSequencesBeforeABreakStayInFrontOfTheCR) {
+  Start(FuzzCodedParams());
+  const char* const streams[] = {"~1~\t~1~~9~\r\n", "~1~~1~~1~\t~1~~9~\r\nx", "~2~a~3~~4~\r\n~1~b"};
+  for (const char* stream : streams) {
+    SCOPED_TRACE(stream);
+    ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM)stream), 0);
+    EXPECT_EQ(FuzzCheck(), "");
+    const Paragraph* first = DocParagraph(GetViewInfo(control_), 1);
+    EXPECT_EQ(first->text.data[first->text.length - 1], '\r');
+    EXPECT_EQ(first->text.chars, 2);
+  }
 }
