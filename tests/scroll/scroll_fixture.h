@@ -29,6 +29,9 @@ class ScrollTest : public ::testing::Test {
  protected:
   virtual int ClientWidth() const { return 101; }
   virtual int ClientHeight() const { return 8 + 16 * 10; }
+  /* The creation record: escape byte kEsc, kEscLen-byte sequences, default <1>, maxText
+     60000. */
+  virtual ViewCreateParams CreationParams() const;
 
   void SetUp() override;
   void TearDown() override;
