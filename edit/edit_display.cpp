@@ -14,10 +14,10 @@ int ShowEdit(HWND hwnd, ViewInfo FAR* view, const EditExtent FAR* extent, WORD i
                               (WORD)view->wrapWidth, view->lineHeight, view->pageLines, origin,
                               inserted);
   if (status != 0) {
-    /* What was moved or drawn so far may not match the text: start the screen afresh. */
+    /* What was moved or drawn so far may not match the text: the next paint lays the
+       window out and draws it afresh (not at once: what failed may still fail). */
     view->layoutValid = 0;
     InvalidateRect(hwnd, NULL, TRUE);
-    UpdateWindow(hwnd);
   }
   PlaceCaret(hwnd, view);
   ShowCaret(hwnd);

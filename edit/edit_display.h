@@ -9,8 +9,8 @@
 
 /* HideCaret, RedisplayEdit of extent against lineSnap (inserted 1 after an insertion, 0
    after a deletion), PlaceCaret, ShowCaret; layoutValid 1 when that succeeded. A failed
-   redisplay leaves the whole control to a full re-layout and repaint, so no stale row
-   stays on the screen. RETURNS 0; VN_ERROR when the redisplay failed. */
+   redisplay leaves the whole control invalid with a full re-layout due at the next
+   paint, so no stale row stays on the screen. RETURNS 0; VN_ERROR when the redisplay failed. */
 int ShowEdit(HWND hwnd, ViewInfo FAR* view, const EditExtent FAR* extent, WORD inserted);
 
 #endif /* POLYEDIT_EDIT_EDIT_DISPLAY_H */

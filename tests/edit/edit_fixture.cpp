@@ -51,7 +51,8 @@ std::vector<std::string> EditTest::Doc() const {
   std::vector<std::string> out;
   for (WORD p = 1; p <= ParagraphCount(View()); p++) {
     const TextBuffer& text = DocParagraph(View(), p)->text;
-    out.push_back(Notation(std::string((const char*)text.data, text.length)));
+    out.push_back(text.data == nullptr ? "<not locked>"
+                                       : Notation(std::string((const char*)text.data, text.length)));
   }
   return out;
 }

@@ -34,7 +34,7 @@ std::vector<std::string> NumberedLines(int n) {
 LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (active_ != nullptr && (message == VPM_SELECTFONT || message == VPM_SELECTPRINTFONT)) {
     int code = ((const BYTE*)lParam)[1];
-    if (code >= 1 && code <= 2) SelectObject((HDC)wParam, active_->fonts_[code]);
+    if (code >= 1 && code <= 3) SelectObject((HDC)wParam, active_->fonts_[code]);
     return 0;
   }
   if (active_ != nullptr && message >= VPM_WORDSELECT && message <= VPM_CLICK) {
@@ -66,6 +66,7 @@ void ScrollTest::SetUp() {
   active_ = this;
   fonts_[1] = CreateFixedFont(16, 8);
   fonts_[2] = CreateFixedFont(16, 12);
+  fonts_[3] = CreateFixedFont(16, 6);
   parent_ = CreateTestParent("ScrollTestParent", 400, 400);
   ViewCreateParams params = CreationParams();
   /* The scroll bar appears at creation and takes its width from the window. */
