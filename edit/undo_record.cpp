@@ -43,16 +43,14 @@ void RecordInsertion(UndoRecord FAR* record, TextPos start, TextPos end) {
   record->end = end;
 }
 
-/* The deletion of [start, end) ends where the recorded one began: in the same paragraph
-   at its start, or - the CR before it - on the last column of the paragraph before a
-   recorded deletion at column 1. */
+/* The deletion of [start, end) ends where the recorded one began: at its start, or - when
+   the range ends with a paragraph's CR - at column 1 of the next paragraph. */
 static bool ContinuesBackward(const UndoRecord FAR* record, const ViewInfo FAR* view,
-                              TextPos start, TextPos end) {
-  WORD recordPara = TextPosPara(record->start);
-  WORD startPara = TextPosPara(start);
-  if (recordPara == startPara) return record->start == end;
-  return recordPara == startPara + 1 && TextPosColumn(record->start) == 1 &&
-         TextPosColumn(start) == ParagraphChars(view, startPara);
+                              TextPos end) {
+  if (record->start == end) return true;
+  WORD para = TextPosPara(end);
+  return TextPosColumn(end) == ParagraphChars(view, para) + 1 &&
+         record->start == TextPosMake((WORD)(para + 1), 1);
 }
 
 /* The saved text's block with room for total bytes, locked; null when it cannot be had
@@ -140,7 +138,7 @@ static int WritePiece(UndoRecord FAR* record, const Junction FAR* j, const ViewI
 
 int SaveDeletion(UndoRecord FAR* record, const ViewInfo FAR* view, BYTE escChar, WORD escLen,
                  TextPos start, TextPos end) {
-  bool backward = ContinuesBackward(record, view, start, end);
+  bool backward = ContinuesBackward(record, view, end);
   if (record->kind != UNDO_DELETION || (record->start != start && !backward)) {
     FreeSavedText(record);
     record->kind = UNDO_DELETION;

@@ -162,6 +162,31 @@ TEST_F(EditTest, ACRBeforeAnUnrelatedDeletionStartsANewRecord) {
   EXPECT_TRUE(Settled());
 }
 
+/* A range that ends with a paragraph's CR continues a deletion that began at column 1 of
+   the next paragraph; one that goes on into that paragraph does not, even from a CR. */
+TEST_F(EditTest, ADeletionEndingWhereTheLastOneBeganContinuesIt) {
+  const struct { const char* label; TextPos start, end; std::vector<std::string> after;
+                 const char* saved; std::vector<std::string> undone; } rows[] = {
+      {"a selection up to the paragraph's end", P(1, 2), P(2, 1), {"<1>acd\r"}, "<1>b\r\nx",
+       {"<1>ab\r", "<1>xcd\r"}},
+      {"a selection from the CR into the paragraph", P(1, 3), P(2, 2), {"<1>abd\r"},
+       "<1>\r\n<1>c", {"<1>ab\r", "<1>cd\r"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    Start({"ab", "xcd"});
+    Caret(P(2, 1));
+    Key(VK_DELETE);
+    Select(row.start, row.end);
+    Key(VK_DELETE);
+    EXPECT_EQ(Doc(), row.after);
+    EXPECT_EQ(Saved(), row.saved);
+    EXPECT_EQ(Undo(), 0);
+    EXPECT_EQ(Doc(), row.undone);
+    EXPECT_TRUE(Settled());
+  }
+}
+
 /* Undo takes back the recorded edit only: a selection elsewhere is dropped, not deleted,
    and the text goes back where it was. */
 TEST_F(EditTest, UndoLeavesASelectedTextAlone) {
