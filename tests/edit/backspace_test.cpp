@@ -35,10 +35,7 @@ TEST_F(EditTest, BackspaceDeletesTheCharacterBeforeTheCaret) {
     SCOPED_TRACE(c.label);
     Start(c.doc);
     std::vector<std::string> before = Doc();
-    if (c.end != 0)
-      Select(c.start, c.end);
-    else
-      Caret(c.start);
+    Place(c.start, c.end);
     ClearRecords();
     for (int i = 0; i < c.presses; i++) Char(8);
     EXPECT_EQ(Doc(), c.after);

@@ -45,10 +45,7 @@ TEST_F(EditTest, DeleteKeyAndSelectionsDeleteKeepingRuns) {
   for (const DeleteCase& c : kDeletes) {
     SCOPED_TRACE(c.label);
     Start(c.doc);
-    if (c.end != 0)
-      Select(c.start, c.end);
-    else
-      Caret(c.start);
+    Place(c.start, c.end);
     ClearRecords();
     Key(VK_DELETE);
     EXPECT_EQ(Doc(), c.after);
@@ -116,11 +113,6 @@ TEST_F(EditTest, DeletingTheLinesOfAWrappedParagraphMovesTheRowsBelowUp) {
   EXPECT_EQ(RowText(3), "L3");
   EXPECT_TRUE(Settled());
 }
-
-class ReadOnlyEditTest : public EditTest {
- protected:
-  ReadOnlyEditTest() { readOnly_ = 1; }
-};
 
 /* Read-only mode ignores the keys but not the host's messages. */
 TEST_F(ReadOnlyEditTest, KeysDoNothingButMessagesEdit) {

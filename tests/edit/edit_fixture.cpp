@@ -76,6 +76,13 @@ void EditTest::Select(TextPos start, TextPos end) {
   ASSERT_EQ(View()->sel.active, 1);
 }
 
+void EditTest::Place(TextPos start, TextPos end) {
+  if (end != 0)
+    Select(start, end);
+  else
+    Caret(start);
+}
+
 TextPos EditTest::At() const { return EffectivePos(View()->caret.pos, View()->caret.atLineEnd); }
 
 std::string EditTest::CaretSequence() const {

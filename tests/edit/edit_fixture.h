@@ -46,6 +46,8 @@ class EditTest : public ScrollTest {
      its end, set by VM_SETSEL without scrolling. */
   void Caret(TextPos pos);
   void Select(TextPos start, TextPos end);
+  /* Select (start, end), or the caret at start when end is 0. */
+  void Place(TextPos start, TextPos end);
   TextPos At() const; /* the caret's effective position */
   std::string CaretSequence() const;
   void SetCaretSequence(char code);
@@ -64,6 +66,17 @@ class EditTest : public ScrollTest {
   std::string Saved() const;
 
   ::testing::AssertionResult Settled();
+};
+
+/* The same control in read-only mode, and without escape sequences. */
+class ReadOnlyEditTest : public EditTest {
+ protected:
+  ReadOnlyEditTest() { readOnly_ = 1; }
+};
+
+class PlainEditTest : public EditTest {
+ protected:
+  PlainEditTest() { escLen_ = 0; }
 };
 
 #endif /* POLYEDIT_TESTS_EDIT_FIXTURE_H */

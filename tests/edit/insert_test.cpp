@@ -252,11 +252,6 @@ TEST_F(LimitTest, OverASelectionTheMostAKeystrokeCanAddIsCounted) {
   }
 }
 
-class PlainEditTest : public EditTest {
- protected:
-  PlainEditTest() { escLen_ = 0; }
-};
-
 TEST_F(PlainEditTest, WithoutSequencesEveryByteIsACharacter) {
   Start({"ab"});
   Caret(P(1, 2));

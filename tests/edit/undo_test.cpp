@@ -38,10 +38,7 @@ TEST_F(EditTest, EachKindOfEditIsUndoneAndRedone) {
     SCOPED_TRACE(c.label);
     Start(c.doc);
     std::vector<std::string> before = Doc();
-    if (c.end != 0)
-      Select(c.start, c.end);
-    else
-      Caret(c.start);
+    Place(c.start, c.end);
     if (c.kind == 0) TypeText(c.text);
     if (c.kind == 1) ASSERT_EQ(Replace(c.text), 0);
     if (c.kind == 2) Key(VK_DELETE);
@@ -254,12 +251,7 @@ TEST_F(EditTest, AFailedSetTextKeepsTheUndoRecord) {
   EXPECT_TRUE(Settled());
 }
 
-class ReadOnlyUndoTest : public EditTest {
- protected:
-  ReadOnlyUndoTest() { readOnly_ = 1; }
-};
-
-TEST_F(ReadOnlyUndoTest, CanUndoSaysNoButUndoWorks) {
+TEST_F(ReadOnlyEditTest, CanUndoSaysNoButUndoWorks) {
   Start({"ab"});
   Caret(P(1, 2));
   ASSERT_EQ(Replace("x"), 0);
@@ -270,14 +262,7 @@ TEST_F(ReadOnlyUndoTest, CanUndoSaysNoButUndoWorks) {
   EXPECT_TRUE(Settled());
 }
 
-class PlainUndoTest : public EditTest {
- protected:
-  PlainUndoTest() { escLen_ = 0; }
-};
-
-/* Without sequences the pieces of a continued deletion meet with nothing between them:
-   the NUL after a piece put in front is removed too. */
-TEST_F(PlainUndoTest, ContinuedDeletionsJoinWithoutSequences) {
+TEST_F(PlainEditTest, ContinuedDeletionsJoinWithoutSequences) {
   Start({"abcdef", "gh"});
   for (TextPos at : {P(1, 4), P(1, 3), P(1, 2)}) {
     Caret(at);
