@@ -260,4 +260,32 @@ TEST_F(EditFailureTest, NoMemoryForTheSavedText) {
   EXPECT_TRUE(Settled());
 }
 
+/* Every block an edit takes - a grown paragraph, a new one, the saved text of a deletion,
+   also when a step of it failed - is freed by the edits that replace it or by the
+   control's destruction. */
+TEST_F(EditFailureTest, EditsLeaveNoBlockBehind) {
+  int before = HostGlobalBlocksInUse();
+  ViewCreateParams params = CreationParams();
+  HWND control = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 120, 168, parent_,
+                              (HMENU)8, 0, &params);
+  ASSERT_NE(control, 0);
+  std::string text = Coded("ab\r\n<2>" + Long('m') + "\r\ncd");
+  ASSERT_EQ(SendMessage(control, VM_SETTEXT, 0, (LPARAM)text.c_str()), 0);
+  UpdateWindow(control);
+  ASSERT_EQ(SendMessage(control, VM_SETSEL, 1, MAKELPARAM(2, 160)), 0);
+  SendMessage(control, WM_KEYDOWN, VK_DELETE, 1); /* the saved text holds the selection */
+  SendMessage(control, WM_CHAR, '\r', MAKELPARAM(3, 0));
+  SendMessage(control, VM_UNDO, 0, 0);
+  SendMessage(control, VM_UNDO, 0, 0);
+  for (int kind : {HOST_FAIL_ALLOC, HOST_FAIL_LOCK}) {
+    HostFail(kind, 2, 1);
+    SendMessage(control, VM_REPLACESEL, 0, (LPARAM)Coded("x\r\n<2>" + Long('y')).c_str());
+    HostFail(kind, 0, 0);
+    SendMessage(control, VM_UNDO, 0, 0);
+  }
+  ASSERT_GT(HostGlobalBlocksInUse(), before);
+  DestroyWindow(control);
+  EXPECT_EQ(HostGlobalBlocksInUse(), before);
+}
+
 } // namespace
