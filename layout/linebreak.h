@@ -29,8 +29,9 @@ WORD WrapLines(HWND hwnd, BlockArray FAR* lines, HDC hdc, const BYTE FAR* text, 
 
 /* Rebuilds the lines of paragraph on the screen from the line before the one holding
    column needsWrap, then clears needsWrap and sets lineCount. RETURNS 0, or 1 when no line
-   holds needsWrap, the column does not map to bytes, or wrapping fails; needsWrap and
-   lineCount are then left as they were. */
+   holds needsWrap (nothing changed then), or the column does not map to bytes or wrapping
+   fails once old lines were dropped: needsWrap is then 1 (the whole paragraph is rebuilt
+   next time) and lineCount is left as it was. */
 WORD RewrapParagraph(HWND hwnd, Paragraph FAR* paragraph, HDC hdc, BYTE escChar, WORD escLen,
                      WORD maxWidth, WORD tabWidth);
 

@@ -208,7 +208,11 @@ TEST_F(BadInputTest, IndexesZeroBeyondAndReversed) {
       {"WM_VSCROLL unknown code", Message(WM_VSCROLL, 99, 0), 0},
       {"WM_VSCROLL thumb beyond 100", Message(WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(0xFFFF, 0)), 0},
       {"WM_KEYDOWN unknown key", Message(WM_KEYDOWN, 0xFFFF, 0), 0},
-      {"WM_CHAR repeat 0", Message(WM_CHAR, 'q', MAKELPARAM(0, 0)), 0},
+      {"WM_CHAR repeat 0 types once", [](HWND control) {
+         LRESULT result = Send(control, WM_CHAR, 'q', MAKELPARAM(0, 0));
+         EXPECT_EQ(TextOf(control), "~1~qabc def\r\n~2~xy");
+         return result;
+       }, 0, true},
       {"WM_LBUTTONDOWN far outside", Press(MAKELPARAM(0x8000, 0x8000)), 0},
       {"WM_MOUSEMOVE far outside", Message(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0x7FFF, 0x7FFF)), 0},
       {"WM_SIZE minimised", Message(WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(1, 1)), 0},

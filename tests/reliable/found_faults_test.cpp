@@ -66,3 +66,47 @@ TEST_F(FoundFaultTest, TwoSequencesBeforeABreakStayInFrontOfTheCR) {
     EXPECT_EQ(first->text.chars, 2);
   }
 }
+
+/* Typing with one lock failing, at each lock the typing takes: where the re-wrap of the
+   edited paragraph failed after its old lines were dropped, its mark used to stay at the
+   edited column, which none of the lines left held, so the paragraph could never be
+   wrapped again and every later paint failed. Now the whole paragraph is wrapped again. */
+TEST_F(FoundFaultTest, AReWrapThatFailsHalfWayIsRetriedWhole) {
+  Start(FuzzCodedParams());
+  const char text[] = "~1~one two three four five six seven eight nine ten";
+  int failedAt = -1;
+  for (int lock = 0; lock < 40; lock++) {
+    SCOPED_TRACE("lock " + std::to_string(lock));
+    ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM)text), 0);
+    SendMessage(control_, VM_SETSEL, 0, MAKELPARAM(30, 30));
+    UpdateWindow(control_);
+    HostFail(HOST_FAIL_LOCK, lock, 1);
+    SendMessage(control_, WM_CHAR, 'x', 1);
+    HostFail(HOST_FAIL_LOCK, 0, 0);
+    const Paragraph* first = DocParagraph(GetViewInfo(control_), 1);
+    if (first->needsWrap != 0 && failedAt < 0) failedAt = lock;
+    EXPECT_EQ(FuzzCheck(), "");
+    InvalidateRect(control_, NULL, TRUE);
+    EXPECT_EQ(FuzzSettleAndCompare(), "");
+  }
+  EXPECT_GE(failedAt, 0) << "no lock failure left the paragraph to be wrapped again";
+}
+
+/* A scroll while a full re-layout is pending (here after a taller font left room for one
+   line) used to step from the window of the former geometry and declare it laid out,
+   with more rows than fit. */
+TEST_F(FoundFaultTest, AScrollBeforeThePendingLayoutLaysOutFirst) {
+  Start(FuzzCodedParams(), 30, 40);
+  ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM) "~1~a\r\n~1~b\r\n~1~c"), 0);
+  UpdateWindow(control_);
+  ASSERT_GT(GetViewInfo(control_)->viewLines, 1);
+  ASSERT_EQ(SendMessage(control_, VM_SETFONT, (WPARAM)FuzzFont(1), 0), 0);
+  ASSERT_EQ(GetViewInfo(control_)->pageLines, 1);
+  for (WORD code : {SB_PAGEUP, SB_LINEUP, SB_PAGEDOWN}) {
+    SCOPED_TRACE(code);
+    SendMessage(control_, WM_VSCROLL, code, 0);
+    EXPECT_EQ(FuzzCheck(), "");
+    EXPECT_LE(GetViewInfo(control_)->viewLines, 1);
+  }
+  EXPECT_EQ(FuzzSettleAndCompare(), "");
+}
