@@ -32,6 +32,7 @@ struct HostState {
   FuzzScript script;
   FuzzHeard heard;
   CodeFonts fonts;
+  HFONT setFonts[4] = {0, 0, 0, 0}; /* for VM_SETFONT: line heights of 16 and more */
 };
 HostState host;
 
@@ -120,11 +121,19 @@ void StartOnce() {
   if (Win16ModuleResources() == nullptr) return;
   LibMain(GetModuleHandle(NULL), 0, 0, NULL);
   RegisterTestParentClass(kParentClass, ParentProc);
+  /* Every font's glyphs fit in the smallest line height the control can have (16, from
+     the default font or the fonts VM_SETFONT is given): a taller glyph would spill into
+     the next row, which neither an incremental nor a fresh paint clips, so the two could
+     differ there by design. */
   host.fonts.Begin('1');
   host.fonts.Add(CreateFixedFont(16, 8));
-  host.fonts.Add(CreateFixedFont(20, 12));
-  host.fonts.Add(CreateOutlineFont(17, RUSSIAN_CHARSET, "Liberation Sans"));
-  host.fonts.Add(CreateOutlineFont(19, GREEK_CHARSET, "DejaVu Serif"));
+  host.fonts.Add(CreateFixedFont(16, 12));
+  host.fonts.Add(CreateOutlineFont(15, RUSSIAN_CHARSET, "Liberation Sans"));
+  host.fonts.Add(CreateOutlineFont(15, GREEK_CHARSET, "DejaVu Serif"));
+  host.setFonts[0] = host.fonts.For('1');
+  host.setFonts[1] = CreateFixedFont(20, 10);
+  host.setFonts[2] = CreateOutlineFont(24, ANSI_CHARSET, "Liberation Serif");
+  host.setFonts[3] = CreateFixedFont(32, 16);
 }
 
 void EmptyTheClipboard() {
@@ -200,7 +209,7 @@ void FuzzClearHeard() { host.heard = FuzzHeard(); }
 
 HFONT FuzzFont(int index) {
   StartOnce();
-  return host.fonts.For('1' + index);
+  return index >= 0 && index < 4 ? host.setFonts[index] : 0;
 }
 
 void FuzzPump() {

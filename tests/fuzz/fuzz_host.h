@@ -8,9 +8,9 @@
  * Single-threaded; one host session at a time (FuzzHostStart ... FuzzHostStop).
  *
  * Sequences: escape byte '~' with escLen 3 (the default ~1~), or none. The parent selects
- * for code byte '1' a built-in font 8 x 16, '2' one 12 x 20, '3' an outline sans serif for
- * Cyrillic (code page 1251), '4' an outline serif for Greek (1253); other codes leave the
- * DC's font as it is.
+ * for code byte '1' a built-in font 8 x 16, '2' one 12 x 16, '3' an outline sans serif for
+ * Cyrillic (code page 1251), '4' an outline serif for Greek (1253), both 15 high; other
+ * codes leave the DC's font as it is.
  */
 #ifndef POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H
 #define POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H
@@ -68,7 +68,8 @@ const InstanceBaseline& FuzzBaseline();
 FuzzScript& FuzzParentScript();
 FuzzHeard& FuzzParentHeard();
 void FuzzClearHeard();
-/* Fonts for VM_SETFONT: 0..3 as the parent's codes '1'..'4'. */
+/* Fonts for VM_SETFONT: 0 the parent's font for code '1' (line height 16), 1..3 taller
+   (20, 24 and 32 pixels), so that every glyph the parent selects fits in a line. */
 HFONT FuzzFont(int index);
 
 /* Dispatches queued messages until none is left, as a host's loop does. */
