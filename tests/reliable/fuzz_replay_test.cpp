@@ -2,6 +2,9 @@
  * fuzz_replay_test.cpp - the message fuzzer's short run: every seed of the corpus and every
  * regression case found by a long run, replayed; then inputs made by mutating the seeds
  * with a fixed generator (POLYEDIT_FUZZ_INPUTS of them, 100 by default).
+ *
+ * POLYEDIT_FUZZ_FILE=path replays that one input instead of the regression cases (with
+ * POLYEDIT_FUZZ_TRACE=1 it prints every message), for reading what a long run found.
  */
 #include <gtest/gtest.h>
 
@@ -78,7 +81,13 @@ TEST(MessageFuzzer, SeedCorpusRunsClean) {
 
 TEST(MessageFuzzer, RegressionCasesRunClean) {
   FuzzRunStats stats;
+  if (const char* one = getenv("POLYEDIT_FUZZ_FILE")) {
+    Bytes input = ReadBytes(one);
+    EXPECT_EQ(FuzzRunOne(input.data(), input.size(), &stats), "");
+    return;
+  }
   Replay(POLYEDIT_FUZZ_DIR "/regressions", &stats);
+  EXPECT_GE(stats.inputs, 1) << "the regression cases are missing";
 }
 
 TEST(MessageFuzzer, MutatedSeedsRunClean) {
