@@ -27,4 +27,14 @@
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent);
 
+/* 1 when the escLen bytes at sequence form one escape sequence as the store keeps it: the
+   escape byte first and last and nowhere between, and no NUL (which would end a stream
+   early). 0 for a null pointer, and always with escLen 0 (no sequence exists then). */
+WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen);
+
+/* Checks a whole NUL-terminated coded stream by the rules above without inserting any of
+   it. STORE_OK; STORE_BADTEXT for a malformed sequence or segment; STORE_NOMEM for a
+   segment no paragraph could hold. */
+int CheckStream(LPCSTR text, BYTE escChar, WORD escLen);
+
 #endif /* POLYEDIT_STORE_STREAM_INSERT_H */
