@@ -145,6 +145,8 @@ WORD RedisplayRange(ViewInfo FAR* view, HWND hwnd, TextPos start, TextPos end,
     return 1;
   int outcome = ChooseRows(&r, oldTop, startSide, startRow, endSide, endRow);
   if (outcome != GO_REPAINT) return outcome == GO_FAIL ? 1 : 0;
+  /* A row keeps its text left of the range's start only while the window did not move. */
+  WORD partial = view->viewTop == oldTop ? 1 : 0;
   return RepaintRows(view, hwnd, r.first, r.lastRow, lineHeight, start, textRect, origin.x,
-                     origin.y, 1);
+                     origin.y, partial);
 }
