@@ -35,19 +35,14 @@ bool IsBreak(const BYTE FAR* at) {
   return at[0] == '\r' && at[1] == '\n';
 }
 
-/* The escLen bytes at text hold no NUL and end with the escape byte. */
-bool EndsAsSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
+/* A complete sequence at text: its bytes before the NUL, its last byte the escape byte,
+   and something other than the NUL after it. */
+bool IsCompleteSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
   for (WORD i = 0; i < escLen; i++) {
     if (text[i] == '\0')
       return false;
   }
-  return text[escLen - 1] == escChar;
-}
-
-/* A complete sequence at text: its bytes before the NUL, its last byte the escape byte,
-   and something other than the NUL after it. */
-bool IsCompleteSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
-  return EndsAsSequence(text, escChar, escLen) && text[escLen] != '\0';
+  return text[escLen - 1] == escChar && text[escLen] != '\0';
 }
 
 /* Scans one segment of a coded stream. STORE_BADTEXT for a faulty sequence or a segment
@@ -232,10 +227,10 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
 
 WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen) {
   if (sequence == NULL || escLen == 0 || sequence[0] != escChar ||
-      !EndsAsSequence(sequence, escChar, escLen))
+      sequence[escLen - 1] != escChar)
     return 0;
   for (WORD i = 1; i + 1 < escLen; i++) {
-    if (sequence[i] == escChar)
+    if (sequence[i] == escChar || sequence[i] == '\0')
       return 0;
   }
   return 1;
