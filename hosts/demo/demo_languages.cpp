@@ -19,30 +19,53 @@ const DemoLanguage kDemoLanguages[] = {
 // clang-format on
 const int kDemoLanguageCount = sizeof kDemoLanguages / sizeof kDemoLanguages[0];
 
-static HFONT fonts[sizeof kDemoLanguages / sizeof kDemoLanguages[0]];
+typedef HFONT FontSet[sizeof kDemoLanguages / sizeof kDemoLanguages[0]];
+static FontSet fonts;      /* for the screen */
+static FontSet printFonts; /* for the printer of the job in progress */
 
-static HFONT CreateLanguageFont(const DemoLanguage& lang) {
-  return CreateFont(lang.height, 0, 0, 0, lang.weight, lang.italic, 0, 0, lang.charSet,
+static HFONT CreateLanguageFont(const DemoLanguage& lang, int height) {
+  return CreateFont(height, 0, 0, 0, lang.weight, lang.italic, 0, 0, lang.charSet,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_DONTCARE, lang.face);
 }
 
-bool DemoCreateFonts(void) {
+static void DeleteFontSet(FontSet& set) {
+  for (HFONT& font : set) {
+    if (font) DeleteObject(font);
+    font = 0;
+  }
+}
+
+/* Every language's font at its height scaled by dpi / screenDpi. */
+static bool CreateFontSet(FontSet& set, int dpi, int screenDpi) {
   for (int i = 0; i < kDemoLanguageCount; i++) {
-    fonts[i] = CreateLanguageFont(kDemoLanguages[i]);
-    if (!fonts[i]) {
-      DemoDeleteFonts();
+    int height = MulDiv(kDemoLanguages[i].height, dpi, screenDpi);
+    set[i] = CreateLanguageFont(kDemoLanguages[i], height);
+    if (!set[i]) {
+      DeleteFontSet(set);
       return false;
     }
   }
   return true;
 }
 
+bool DemoCreateFonts(void) {
+  return CreateFontSet(fonts, 1, 1);
+}
+
 void DemoDeleteFonts(void) {
-  for (HFONT& font : fonts) {
-    if (font) DeleteObject(font);
-    font = 0;
-  }
+  DeleteFontSet(fonts);
+}
+
+bool DemoCreatePrintFonts(int printerDpiY) {
+  HDC screen = GetDC(0);
+  int screenDpiY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ReleaseDC(0, screen);
+  return screenDpiY > 0 && CreateFontSet(printFonts, printerDpiY, screenDpiY);
+}
+
+void DemoDeletePrintFonts(void) {
+  DeleteFontSet(printFonts);
 }
 
 HFONT DemoTallestFont(void) {
@@ -58,9 +81,17 @@ static int LanguageIndex(BYTE code) {
   return 0;
 }
 
-void DemoSelectLanguage(HDC hdc, const BYTE FAR* sequence) {
+static void SelectFrom(const FontSet& set, HDC hdc, const BYTE FAR* sequence) {
   if (!hdc || !sequence) return;
   int i = LanguageIndex(sequence[1]);
-  SelectObject(hdc, fonts[i]);
+  if (set[i]) SelectObject(hdc, set[i]);
   SetTextColor(hdc, kDemoLanguages[i].colour);
+}
+
+void DemoSelectLanguage(HDC hdc, const BYTE FAR* sequence) {
+  SelectFrom(fonts, hdc, sequence);
+}
+
+void DemoSelectPrintLanguage(HDC hdc, const BYTE FAR* sequence) {
+  SelectFrom(printFonts, hdc, sequence);
 }

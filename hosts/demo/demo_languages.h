@@ -1,7 +1,7 @@
 /*
  * demo_languages.h - the demo parent's languages: one escape sequence per language, each
  * with its own face, character set, size and colour, and the answer to the control's font
- * requests.
+ * requests, on the screen and on a printer (the same faces scaled to its resolution).
  *
  * A sequence is three bytes, DEMO_ESC, a language code, DEMO_ESC: "~R~" is Russian.
  */
@@ -38,5 +38,14 @@ HFONT DemoTallestFont(void);
 /* The answer to VPM_SELECTFONT: selects the font and the colour of the sequence's language
    into hdc (the default language's for an unknown code). */
 void DemoSelectLanguage(HDC hdc, const BYTE FAR* sequence);
+
+/* Creates the printer's fonts: each language's font scaled from the screen's vertical
+   resolution to printerDpiY, so text prints as large as it shows. False (with none left)
+   when one cannot be made. */
+bool DemoCreatePrintFonts(int printerDpiY);
+void DemoDeletePrintFonts(void);
+
+/* The answer to VPM_SELECTPRINTFONT: as DemoSelectLanguage, with the printer's fonts. */
+void DemoSelectPrintLanguage(HDC hdc, const BYTE FAR* sequence);
 
 #endif /* POLYEDIT_DEMO_LANGUAGES_H */
