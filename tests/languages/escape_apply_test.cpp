@@ -311,6 +311,34 @@ TEST_F(LanguageTest, GetEscapeAsksOnlyWhereSequencesDiffer) {
   EXPECT_EQ(GetEscape(), "~2~") << "without a selection, the caret's";
 }
 
+TEST_F(LanguageTest, TypingContinuesUnderTheSequenceTheCaretWasGiven) {
+  Load("~1~ab");
+  SetSel(2, 2);
+  changeAnswers = {1};
+  EXPECT_EQ(SetEscape("~2~"), 0);
+  SendMessage(control_, WM_CHAR, 'x', 1);
+  EXPECT_EQ(Para(1), "~1~axb\r") << "refused: typing stays in the old language";
+  EXPECT_EQ(SetEscape("~2~"), 0);
+  SendMessage(control_, WM_CHAR, 'y', 1);
+  EXPECT_EQ(Para(1), "~1~ax~2~y~1~b\r");
+  ExpectSettled(control_, View());
+}
+
+TEST_F(LanguageTest, AnApplicationLeavesTheUndoRecordAsItWas) {
+  Load("~1~ab");
+  SetSel(2, 2);
+  for (char c : std::string("xyz")) SendMessage(control_, WM_CHAR, c, 1);
+  ASSERT_EQ(Para(1), "~1~axyzb\r");
+  EXPECT_EQ(LanguageTest::SetRangeEscape(3, 4, "~2~"), 0);
+  ASSERT_EQ(Para(1), "~1~ax~2~y~1~zb\r");
+  EXPECT_EQ(SendMessage(control_, VM_UNDO, 0, 0), 0);
+  EXPECT_EQ(Para(1), "~1~ab\r") << "the typing is undone whole, languages and all";
+  ExpectSettled(control_, View());
+  EXPECT_EQ(SendMessage(control_, VM_UNDO, 0, 0), 0);
+  EXPECT_EQ(Para(1), "~1~ax~2~y~1~zb\r") << "and redone with its languages";
+  ExpectSettled(control_, View());
+}
+
 TEST_F(LanguageTest, ASplitThatCannotGrowTheBufferFailsAndLosesNothing) {
   Load("~1~ab\r\n~1~abcdef");
   /* Fill paragraph 2's block to its last byte with characters, so a split must grow it. */
