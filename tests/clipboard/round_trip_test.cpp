@@ -41,32 +41,32 @@ TEST_F(ClipboardTest, CutAndPasteInOneControlRestoreEverySequence) {
   }
 }
 
-TEST_F(ClipboardTest, BetweenTwoControlsWithThePrivateFormatSequencesTravel) {
-  HWND from = Make(ControlSpec(), 0);
-  HWND to = Make(ControlSpec(), 150);
-  Load(from, kDoc);
-  Load(to, "~2~XY");
-  Select(from, 4, 12);
-  ASSERT_EQ(Send(from, VM_COPY), 0);
-  Select(to, 2, 2);
-  EXPECT_EQ(Send(to, VM_PASTE), 0);
-  EXPECT_EQ(Text(to), "~2~Xd\r\n~3~ef\r\n~1~g~2~Y");
-  EXPECT_TRUE(MatchesFreshRender(to));
-}
-
-TEST_F(ClipboardTest, AControlWithoutThePrivateFormatGetsPlainTextUnderItsCaretsSequence) {
-  ControlSpec plain;
-  plain.privateFormat = false;
-  HWND from = Make(ControlSpec(), 0);
-  HWND to = Make(plain, 150);
-  Load(from, kDoc);
-  Load(to, "~2~XY");
-  Select(from, 4, 12);
-  ASSERT_EQ(Send(from, VM_COPY), 0);
-  Select(to, 2, 2);
-  EXPECT_EQ(Send(to, VM_PASTE), 0);
-  EXPECT_EQ(Text(to), "~2~Xd\r\nef\r\ngY");
-  EXPECT_TRUE(MatchesFreshRender(to));
+TEST_F(ClipboardTest, BetweenTwoControlsSequencesTravelWhereBothKnowThePrivateFormat) {
+  const struct {
+    const char* label;
+    bool privateFormat; /* of the control pasted into */
+    const char* text;
+  } cases[] = {
+      {"both have it: every sequence travels", true, "~2~Xd\r\n~3~ef\r\n~1~g~2~Y"},
+      {"the other has none: plain text under its caret's sequence", false, "~2~Xd\r\nef\r\ngY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ControlSpec spec;
+    spec.privateFormat = c.privateFormat;
+    HWND from = Make(ControlSpec(), 0);
+    HWND to = Make(spec, 150);
+    Load(from, kDoc);
+    Load(to, "~2~XY");
+    Select(from, 4, 12);
+    ASSERT_EQ(Send(from, VM_COPY), 0);
+    Select(to, 2, 2);
+    EXPECT_EQ(Send(to, VM_PASTE), 0);
+    EXPECT_EQ(Text(to), c.text);
+    EXPECT_TRUE(MatchesFreshRender(to));
+    DestroyWindow(from);
+    DestroyWindow(to);
+  }
 }
 
 TEST_F(ClipboardTest, PlainTextTravelsToAndFromAnotherWindow) {
