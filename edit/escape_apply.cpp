@@ -35,7 +35,8 @@ static WORD RecodeParagraphs(ViewInfo FAR* view, HWND hwnd, TextPos start, TextP
   for (WORD p = sp; p <= ep; p++) {
     WORD chars = ParagraphChars(view, p);
     WORD from = p == sp ? TextPosColumn(start) : 1;
-    WORD to = p == ep ? (WORD)(TextPosColumn(end) - 1) : chars;
+    WORD endColumn = TextPosColumn(end);
+    WORD to = p != ep ? chars : endColumn > 0 ? (WORD)(endColumn - 1) : 0;
     if (to != 0 && (DWORD)to + 1 == chars) to++; /* the CR takes the sequence too */
     if (to == 0) continue;
     if (ReplaceEscapes(&DocParagraph(view, p)->text, hwnd, from, to, sequence, escapes->escChar,
