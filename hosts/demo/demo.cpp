@@ -3,11 +3,11 @@
  * control that shows text in six languages, each in its own font, wrapped, with a selected
  * phrase and ruled lines; the frame is saved as a PNG, or the document printed.
  *
- * Usage: demo [-o picture.png] [--print document.pdf] [coded-text-file]
+ * Usage: demo [-o picture.png] [--print document.pdf] [text-file]
  *   -o       where to write the picture (default: polyedit-demo.png in the current folder)
  *   --print  print the document on the virtual printer instead: to one PDF when the name
  *            ends in .pdf, else to one PNG per page; with -o as well, both are written
- *   file     coded text to show instead of the built-in sample (demo_text.h)
+ *   file     coded or UTF-8 text to show instead of the built-in sample (demo_text.h)
  *
  * The control is loaded as a library and driven only through messages; the frame is its
  * parent and answers its font requests, on the screen and on the printer
@@ -154,7 +154,7 @@ static void SelectPhrase(HWND control, const char* phrase) {
 /* Gives the control its text, ruled lines and a selection. */
 static bool FillControl(HWND control, const DemoOptions& options) {
   std::string text = DemoSampleText(), error;
-  if (options.textFile && !DemoReadCodedFile(options.textFile, kMaxText - 1, &text, &error)) {
+  if (options.textFile && !DemoReadTextFile(options.textFile, kMaxText - 1, &text, &error)) {
     fprintf(stderr, "demo: %s\n", error.c_str());
     return false;
   }
@@ -216,7 +216,7 @@ static int Run(const DemoOptions& options) {
 int main(int argc, char** argv) {
   DemoOptions options;
   if (!ParseOptions(argc, argv, &options)) {
-    fprintf(stderr, "usage: demo [-o picture.png] [--print document.pdf] [coded-text-file]\n");
+    fprintf(stderr, "usage: demo [-o picture.png] [--print document.pdf] [text-file]\n");
     return 2;
   }
   HINSTANCE library = LoadLibrary(POLYEDIT_MODULE);

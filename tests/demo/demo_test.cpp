@@ -70,8 +70,18 @@ TEST_F(DemoProgram, ACodedFileShowsItsOwnLanguages) {
   EXPECT_EQ(0, CountColour(p, 0x0B6B2E)) << "no Czech";
 }
 
+TEST_F(DemoProgram, AUtf8FileShowsTheLanguagesItsCharactersNeed) {
+  WriteFile("utf8.txt", "Привет, мир!\nΓειά σου\n");
+  Picture p = RunToPicture("utf8.png", "'" + Path("utf8.txt") + "'");
+  EXPECT_GT(CountColour(p, 0x9C1C1C) + CountColour(p, 0xFFFFFF ^ 0x9C1C1C), 15) << "Russian";
+  EXPECT_GT(CountColour(p, 0x5B238C), 15) << "Greek";
+  EXPECT_EQ(0, CountColour(p, 0x006A80)) << "no Turkish";
+}
+
 TEST_F(DemoProgram, BadInputFailsWithAMessageAndNoPicture) {
   WriteFile("truncated.txt", "~R~\xCF\xF0\xE8\xE2\xE5\xF2 ~R");
+  WriteFile("invalid.txt", "ok \xFF");
+  WriteFile("cjk.txt", "ok \xE4\xB8\xAD");
   WriteFile("nul.txt", std::string("abc\0def", 7));
   const struct {
     const char* label;
@@ -82,6 +92,8 @@ TEST_F(DemoProgram, BadInputFailsWithAMessageAndNoPicture) {
       {"missing file", "'" + Path("missing.txt") + "'", 1, "cannot open"},
       {"unfinished escape sequence", "'" + Path("truncated.txt") + "'", 1, "malformed"},
       {"NUL byte", "'" + Path("nul.txt") + "'", 1, "NUL"},
+      {"invalid UTF-8", "'" + Path("invalid.txt") + "'", 1, "invalid UTF-8 at byte 3"},
+      {"a character in no code page", "'" + Path("cjk.txt") + "'", 1, "U+4E2D"},
       {"unknown option", "-x", 2, "usage"},
       {"--print without a file", "--print", 2, "usage"},
   };
