@@ -38,8 +38,8 @@ const PasteCase kPastes[] = {
      "ab", "~3~cd", "~1~Xab~2~Y"},
     {"without sequences every byte is a character", true, 0, "XY", 2, 2, "a~b", "~3~cd",
      "Xa~bY"},
-    {"plain paragraphs split the text", true, 3, "~1~X~2~Y", 2, 2, "a\r\nb", NULL,
-     "~1~Xa\r\nb~2~Y"},
+    {"plain paragraphs split the text, each part under the caret's sequence", true, 3,
+     "~1~X~2~Y", 2, 2, "a\r\nb", NULL, "~1~Xa\r\n~1~b~2~Y"},
     {"pasted text replaces the selection", true, 3, "~1~X~2~Y", 1, 3, "ab", NULL, "~1~ab"},
 };
 

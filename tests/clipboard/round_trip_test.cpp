@@ -10,7 +10,7 @@ namespace {
 
 std::string WithNul(const std::string& text) { return std::string(text.c_str(), text.size() + 1); }
 
-const char kDoc[] = "~1~ab~2~cd\r\n~3~ef\r\ngh~1~ij";
+const char kDoc[] = "~1~ab~2~cd\r\n~3~ef\r\n~3~gh~1~ij";
 
 /* Indexes in kDoc: a 1, b 2, c 3, d 4, CR 5 (LF 6); e 7, f 8, CR 9 (LF 10); g 11, h 12,
    i 13, j 14, CR 15. */
@@ -47,8 +47,9 @@ TEST_F(ClipboardTest, BetweenTwoControlsSequencesTravelWhereBothKnowThePrivateFo
     bool privateFormat; /* of the control pasted into */
     const char* text;
   } cases[] = {
-      {"both have it: every sequence travels", true, "~2~Xd\r\n~3~ef\r\n~1~g~2~Y"},
-      {"the other has none: plain text under its caret's sequence", false, "~2~Xd\r\nef\r\ngY"},
+      {"both have it: every sequence travels", true, "~2~Xd\r\n~3~ef\r\n~3~g~2~Y"},
+      {"the other has none: plain text under its caret's sequence", false,
+       "~2~Xd\r\n~2~ef\r\n~2~gY"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -78,7 +79,7 @@ TEST_F(ClipboardTest, PlainTextTravelsToAndFromAnotherWindow) {
   PutBlock(CF_TEXT, WithNul("one\r\ntwo"));
   Select(control, 15, 15);
   EXPECT_EQ(Send(control, VM_PASTE), 0);
-  EXPECT_EQ(Text(control), "~1~ab~2~cd\r\n~3~ef\r\ngh~1~ijone\r\ntwo");
+  EXPECT_EQ(Text(control), "~1~ab~2~cd\r\n~3~ef\r\n~3~gh~1~ijone\r\n~1~two");
   EXPECT_TRUE(MatchesFreshRender(control));
 }
 
