@@ -12,7 +12,7 @@ PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
   libx11-dev:i386 libxext-dev:i386 libxkbcommon-dev:i386 \
   xvfb xdotool xclip \
-  fonts-dejavu-core fonts-liberation fonts-freefont-ttf \
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \
   poppler-utils"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

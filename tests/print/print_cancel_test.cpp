@@ -147,6 +147,23 @@ TEST_F(PrintCancel, CancelTakenByTheAbortProcedureStopsTheJobAtTheNextPump) {
   EXPECT_EQ(kCancelledEscapes, PrinterEscapes(dc));
 }
 
+TEST_F(PrintCancel, AQuitPostedDuringTheJobLetsItFinishAndWaitsForTheHost) {
+  SetParagraphs(std::vector<std::string>(30, "<1>x")); /* two pages */
+  int calls = 0;
+  OnPrintFont([&](const PrintFontRequest&) {
+    if (++calls == 2) PostQuitMessage(5);
+  });
+  HDC dc = OpenPrinter();
+  PrintParams params = Params(100, 100, 100, 100);
+  EXPECT_EQ(0, Print(dc, &params));
+  EXPECT_EQ(2, HostPrinterPageCount(dc));
+  EXPECT_TRUE(IsWindowEnabled(parent_));
+  OnPrintFont(nullptr);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the pump lost the quit";
+  EXPECT_EQ(5u, msg.wParam);
+}
+
 TEST_F(PrintCancel, ASecondJobAskedForInsideAFontRequestIsRefused) {
   SetParagraphs({"<1>x"});
   ViewCreateParams coded = CodedParams();
