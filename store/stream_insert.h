@@ -32,9 +32,10 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
    early). 0 for a null pointer, and always with escLen 0 (no sequence exists then). */
 WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen);
 
-/* Checks a whole NUL-terminated coded stream by the rules above without inserting any of
-   it. STORE_OK; STORE_BADTEXT for a malformed sequence or segment; STORE_NOMEM for a
-   segment no paragraph could hold. */
+/* Checks every segment of a coded stream by the rules InsertStream applies, inserting
+   nothing, so a caller can refuse a malformed stream before it changes anything.
+   0; STORE_BADTEXT for a malformed stream; STORE_NOMEM for a segment no paragraph can
+   hold. */
 int CheckStream(LPCSTR text, BYTE escChar, WORD escLen);
 
 #endif /* POLYEDIT_STORE_STREAM_INSERT_H */
