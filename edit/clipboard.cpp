@@ -6,7 +6,8 @@
  * The clipboard is open only while the blocks are handed over and while a paste reads
  * and inserts its text. Text that comes from the clipboard is checked whole before any of
  * it is inserted, so a bad block changes nothing, not even the selection: it must be
- * NUL-terminated inside its block, and coded text must follow the stream rules. The text
+ * NUL-terminated inside its block, and coded text must follow the stream rules (the
+ * insertion command checks a stream whole before it deletes the selection). The text
  * limit is tested against the whole block, and again with one sequence more for every
  * paragraph break, since the part of a paragraph split off needs a sequence of its own.
  */
@@ -17,8 +18,6 @@
 #include "control/parent_protocol.h"
 #include "edit/insert.h"
 #include "store/range_text.h"
-#include "store/stream_insert.h"
-#include "store/store_status.h"
 
 static HGLOBAL AllocClipBlock(DWORD size) {
   return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
@@ -143,14 +142,6 @@ static int PastePlain(HWND hwnd, ViewInfo FAR* view, LPCSTR text, DWORD size) {
   return status;
 }
 
-/* Coded text must pass the stream rules whole first. RETURNS 0 or a negative VN_ code. */
-static int PastePrivate(HWND hwnd, ViewInfo FAR* view, LPCSTR text, DWORD size) {
-  const EscapeSpec FAR* escapes = view->escSpecPtr;
-  int status = CheckStream(text, escapes->escChar, escapes->escLen);
-  if (status != STORE_OK) return status;
-  return InsertClipText(hwnd, view, text, size);
-}
-
 /* Reads the clipboard's block of format and inserts its text. RETURNS 0 or a VN_ code. */
 static int PasteBlock(HWND hwnd, ViewInfo FAR* view, UINT format) {
   HGLOBAL block = GetClipboardData(format);
@@ -161,7 +152,7 @@ static int PasteBlock(HWND hwnd, ViewInfo FAR* view, UINT format) {
   int status = VN_BADTEXT;
   if (EndsInside(text, size))
     status = format == CF_TEXT ? PastePlain(hwnd, view, text, size)
-                               : PastePrivate(hwnd, view, text, size);
+                               : InsertClipText(hwnd, view, text, size);
   GlobalUnlock(block);
   return status;
 }
