@@ -5,6 +5,7 @@
 // program, and a lost X connection ends it after saving the text to a recovery file. Where
 // Xvfb cannot start, every test skips with a message.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -108,20 +109,35 @@ protected:
     EXPECT_EQ(0, system(("rm -rf '" + dir_ + "'").c_str()));
   }
 
+  // Xvfb picks a free display itself (-displayfd) and writes its number to a pipe: lock
+  // files left behind by servers that were killed never make the test skip.
   void StartServer() {
-    for (int n = 40 + getpid() % 40, tries = 0; tries < 40; tries++, n = 40 + (n - 39) % 40) {
-      if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-      name_ = ":" + std::to_string(n);
-      server_ = Start({"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, dir_ + "/xvfb.log", name_);
-      for (int waited = 0; waited < 5000 && !display_; waited += 50) {
-        if (WaitExit(server_, 0) >= 0) break;
-        display_ = XOpenDisplay(name_.c_str());
-        if (!display_) SleepMs(50);
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    server_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp"},
+                    dir_ + "/xvfb.log", "");
+    close(fds[1]);
+    std::string number;
+    for (int waited = 0; waited < 10000 && number.find('\n') == std::string::npos;) {
+      pollfd ready = {fds[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) {
+        waited += 100;
+        continue;
       }
-      if (display_) return;
-      if (WaitExit(server_, 0) < 0) kill(server_, SIGKILL), waitpid(server_, nullptr, 0);
-      server_ = 0;
+      char chunk[16];
+      ssize_t got = read(fds[0], chunk, sizeof chunk);
+      if (got <= 0) break;
+      number.append(chunk, (size_t)got);
     }
+    close(fds[0]);
+    if (!number.empty() && number.back() == '\n') {
+      name_ = ":" + number.substr(0, number.size() - 1);
+      display_ = XOpenDisplay(name_.c_str());
+      if (display_) return;
+    }
+    if (WaitExit(server_, 0) < 0) kill(server_, SIGKILL), waitpid(server_, nullptr, 0);
+    server_ = 0;
     GTEST_SKIP() << "Xvfb cannot start here: " << ReadFile(dir_ + "/xvfb.log");
   }
 
