@@ -239,3 +239,14 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
   extent->last = *pos;
   return status;
 }
+
+WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen) {
+  if (sequence == NULL || escLen == 0 || sequence[0] != escChar ||
+      sequence[escLen - 1] != escChar)
+    return 0;
+  for (WORD i = 1; i + 1 < escLen; i++) {
+    if (sequence[i] == escChar || sequence[i] == '\0')
+      return 0;
+  }
+  return 1;
+}

@@ -27,6 +27,11 @@
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent);
 
+/* 1 when the escLen bytes at sequence form one escape sequence as the store keeps it: the
+   escape byte first and last and nowhere between, and no NUL (which would end a stream
+   early). 0 for a null pointer, and always with escLen 0 (no sequence exists then). */
+WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen);
+
 /* Checks every segment of a coded stream by the rules InsertStream applies, inserting
    nothing, so a caller can refuse a malformed stream before it changes anything.
    0; STORE_BADTEXT for a malformed stream; STORE_NOMEM for a segment no paragraph can
