@@ -245,12 +245,13 @@ TEST_F(BadInputTest, ParentAnsweringNonsense) {
   FuzzParentScript().nonsense = true;
   const std::vector<Row> rows = {
       {"click", Press(MAKELPARAM(20, 10)), 0},
-      {"VM_SETESCAPE", Message(VM_SETESCAPE, 0, (LPARAM) "~2~"), 1, true},
+      /* The nonsense answer to VPM_ESCAPECHANGE is not 0: keep the sequence in effect. */
+      {"VM_SETESCAPE", Message(VM_SETESCAPE, 0, (LPARAM) "~2~"), 0},
       {"VM_GETESCAPE", [](HWND control) {
          char buffer[3];
          return Send(control, VM_GETESCAPE, 0, (LPARAM)buffer);
        }, 0},
-      {"VM_SETRANGEESCAPE", RangeEscape(1, 5, "~2~"), 1, true},
+      {"VM_SETRANGEESCAPE", RangeEscape(1, 5, "~2~"), 0},
       {"paint", [](HWND control) {
          InvalidateRect(control, NULL, TRUE);
          UpdateWindow(control);

@@ -4,6 +4,8 @@
  */
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "control/instance.h"
 #include "store/document.h"
 #include "fuzz/fuzz_host.h"
@@ -109,4 +111,42 @@ TEST_F(FoundFaultTest, AScrollBeforeThePendingLayoutLaysOutFirst) {
     EXPECT_LE(GetViewInfo(control_)->viewLines, 1);
   }
   EXPECT_EQ(FuzzSettleAndCompare(), "");
+}
+
+/* Typing or replacing after a resize or a font change, before the paint that lays the
+   window out anew: the redisplay used to work from rows of the former geometry and then
+   declare the window laid out with the rows of the former wrap. */
+TEST_F(FoundFaultTest, AnEditBeforeThePendingLayoutLeavesItToThePaint) {
+  Start(FuzzCodedParams(), 200, 40);
+  const char text[] = "~1~one\r\n~2~two\r\n~1~three\r\n~1~four\r\n~2~five";
+  const struct {
+    const char* name;
+    std::function<void(HWND)> change;
+  } changes[] = {
+      {"taller", [](HWND c) { MoveWindow(c, 10, 10, 200, 120, TRUE); }},
+      {"narrower", [](HWND c) { MoveWindow(c, 10, 10, 60, 40, TRUE); }},
+      {"font", [](HWND c) { SendMessage(c, VM_SETFONT, (WPARAM)FuzzFont(0), 0); }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(HWND)> edit;
+  } edits[] = {
+      {"empty replacement", [](HWND c) { SendMessage(c, VM_REPLACESEL, 0, (LPARAM) ""); }},
+      {"typing", [](HWND c) { SendMessage(c, WM_CHAR, 'x', 1); }},
+      {"enter", [](HWND c) { SendMessage(c, WM_CHAR, '\r', 1); }},
+  };
+  for (const auto& change : changes) {
+    for (const auto& edit : edits) {
+      SCOPED_TRACE(std::string(change.name) + ", then " + edit.name);
+      MoveWindow(control_, 10, 10, 200, 40, TRUE);
+      SendMessage(control_, VM_SETFONT, (WPARAM)FuzzFont(3), 0);
+      ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM)text), 0);
+      UpdateWindow(control_);
+      change.change(control_);
+      ASSERT_EQ(GetViewInfo(control_)->layoutValid, 0);
+      edit.edit(control_);
+      EXPECT_EQ(FuzzCheck(), "");
+      EXPECT_EQ(FuzzSettleAndCompare(), "");
+    }
+  }
 }
