@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fuzz/fuzz_host.h"
@@ -138,9 +139,13 @@ class AllocationSweep : public ::testing::Test {
                       step.failures.end();
     if (result != step.success && !documented)
       return "answered " + std::to_string(result) + ", which it does not document";
-    if (documented || ErrorNotified(notes)) return "";
+    if (documented || ErrorNotified(notes)) {
+      reported_++;
+      return "";
+    }
     if (TextOf(control) != reference_.texts[i])
       return "answered success without a notification but left another text";
+    absorbed_++;
     return "";
   }
 
@@ -177,30 +182,55 @@ class AllocationSweep : public ::testing::Test {
     return fault;
   }
 
-  /* Counts the kind's points in a run without failures, then sweeps them. */
-  void Sweep(int kind, const char* what) {
+  /* Counts the kind's points in a run without failures, then sweeps those whose number
+     is shard modulo shards (the shards of a kind run as tests of their own, side by side). */
+  void Sweep(int kind, const char* what, int shard, int shards) {
     bool struck = false;
     reference_ = Reference();
     int start = HostFailCalls(kind);
     ASSERT_EQ(RunSession(0, 0, &struck), "");
     int points = HostFailCalls(kind) - start;
+    /* Without failures every step must do its work, or the sweep tests little. */
+    ASSERT_EQ(reference_.results.size(), Session().size());
+    for (size_t i = 0; i < Session().size(); i++)
+      EXPECT_EQ(reference_.results[i], Session()[i].success) << Session()[i].name;
+    EXPECT_NE(reference_.texts.back(), reference_.texts[2]) << "the session changed no text";
     ASSERT_GT(points, 10) << "the session makes few " << what;
     const char* stride = getenv("POLYEDIT_SWEEP_STRIDE");
-    int step = stride != nullptr && atoi(stride) > 0 ? atoi(stride) : 1;
+    int step = (stride != nullptr && atoi(stride) > 0 ? atoi(stride) : 1) * shards;
     int swept = 0;
-    for (int point = 0; point < points; point += step, swept++) {
+    reported_ = absorbed_ = 0;
+    for (int point = shard; point < points; point += step, swept++) {
       std::string fault = RunSession(kind, point, &struck);
       EXPECT_TRUE(struck) << what << " " << point << " of " << points << " never came";
       if (!fault.empty()) ADD_FAILURE() << what << " " << point << " of " << points << ": " << fault;
     }
-    printf("allocation sweep: %d %s in the session, %d swept\n", points, what, swept);
+    printf("allocation sweep: %d %s in the session, shard %d of %d: %d swept, %d failures "
+           "reported, %d absorbed with the text as without them, the rest at creation or "
+           "destruction\n", points, what, shard + 1, shards, swept, reported_, absorbed_);
   }
 
   Reference reference_;
+  int reported_ = 0;
+  int absorbed_ = 0;
 };
 
 } // namespace
 
-TEST_F(AllocationSweep, EveryAllocation) { Sweep(HOST_FAIL_ALLOC, "allocations"); }
-TEST_F(AllocationSweep, EveryLock) { Sweep(HOST_FAIL_LOCK, "locks"); }
-TEST_F(AllocationSweep, EveryGdiObject) { Sweep(HOST_FAIL_GDI, "GDI objects and DCs"); }
+class AllocationSweepShard : public AllocationSweep,
+                             public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+const int kShards = 3;
+
+TEST_P(AllocationSweepShard, EveryPointOfTheShard) {
+  int kind = std::get<0>(GetParam());
+  const char* what = kind == HOST_FAIL_ALLOC ? "allocations"
+                     : kind == HOST_FAIL_LOCK ? "locks"
+                                              : "GDI objects and DCs";
+  Sweep(kind, what, std::get<1>(GetParam()), kShards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocationSweepShard,
+                         ::testing::Combine(::testing::Values(HOST_FAIL_ALLOC, HOST_FAIL_LOCK,
+                                                              HOST_FAIL_GDI),
+                                            ::testing::Range(0, kShards)));
