@@ -8,14 +8,6 @@
 #include "interact/caret.h"
 
 int ShowEdit(HWND hwnd, ViewInfo FAR* view, const EditExtent FAR* extent, WORD inserted) {
-  if (view->layoutValid == 0) {
-    /* A full re-layout is pending (a new size or font): the rows on the screen and in the
-       snapshot belong to the former geometry, and a redisplay from them would declare a
-       stale window laid out. The next paint lays everything out anew and places the caret,
-       as after applying a language. */
-    InvalidateRect(hwnd, NULL, TRUE);
-    return 0;
-  }
   POINT origin = {view->caret.leftMargin, view->caret.topMargin};
   HideCaret(hwnd);
   WORD status = RedisplayEdit(view, hwnd, extent, view->lineSnap, &view->textRect,

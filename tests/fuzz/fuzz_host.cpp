@@ -56,7 +56,13 @@ LRESULT AnswerFont(UINT message, HDC hdc, const BYTE* sequence) {
     SelectNonsenseFont(hdc, sequence);
     return (LRESULT)NextNonsense();
   }
-  host.fonts.Select(hdc, sequence);
+  /* A code without a font of its own gets the first font: leaving the DC's font as it is
+     would make a run's look depend on what was drawn before it in the same DC, which an
+     incremental and a fresh paint do not share. */
+  if (hdc != 0 && sequence != nullptr && host.fonts.For(sequence[1]) == 0)
+    SelectObject(hdc, host.fonts.For('1'));
+  else
+    host.fonts.Select(hdc, sequence);
   return 0;
 }
 

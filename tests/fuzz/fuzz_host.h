@@ -10,7 +10,7 @@
  * Sequences: escape byte '~' with escLen 3 (the default ~1~), or none. The parent selects
  * for code byte '1' a built-in font 8 x 16, '2' one 12 x 16, '3' an outline sans serif for
  * Cyrillic (code page 1251), '4' an outline serif for Greek (1253), both 15 high; other
- * codes leave the DC's font as it is.
+ * codes get the font of '1'.
  */
 #ifndef POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H
 #define POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H

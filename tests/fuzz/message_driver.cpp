@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "control/instance.h"
 #include "fuzz/fuzz_host.h"
 #include "fuzz/fuzz_input.h"
 #include "winhost.h"
@@ -387,6 +388,15 @@ void TraceOperation(Session* s, const char* name, size_t from) {
   for (size_t i = from; i < s->in.at && i < s->in.size; i++) fprintf(stderr, " %02x", s->in.data[i]);
   fprintf(stderr, "  notified");
   for (int code : FuzzParentHeard().notifications) fprintf(stderr, " %d", code);
+  DWORD sel = (DWORD)SendMessage(s->control, VM_GETSEL, 0, 0);
+  fprintf(stderr, "  sel %u-%u length %u", LOWORD(sel), HIWORD(sel), TextLength(s));
+  if (const ViewInfo* view = GetViewInfo(s->control))
+    fprintf(stderr, "  caret (%u, %u)%s window (%u, %u)-(%u, %u) rows %u of %u%s",
+            TextPosPara(view->caret.pos), TextPosColumn(view->caret.pos),
+            view->caret.atLineEnd ? " at line end" : "", TextPosPara(view->viewTop),
+            TextPosColumn(view->viewTop), TextPosPara(view->viewBottom),
+            TextPosColumn(view->viewBottom), view->viewLines, view->pageLines,
+            view->layoutValid ? "" : " pending");
   fprintf(stderr, "\n");
   FuzzParentHeard().notifications.clear();
 }

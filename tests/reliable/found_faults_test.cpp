@@ -115,8 +115,8 @@ TEST_F(FoundFaultTest, AScrollBeforeThePendingLayoutLaysOutFirst) {
 
 /* Typing or replacing after a resize or a font change, before the paint that lays the
    window out anew: the redisplay used to work from rows of the former geometry and then
-   declare the window laid out with the rows of the former wrap. */
-TEST_F(FoundFaultTest, AnEditBeforeThePendingLayoutLeavesItToThePaint) {
+   declare the window laid out with the rows of the former wrap. It lays it out anew. */
+TEST_F(FoundFaultTest, AnEditBeforeThePendingLayoutLaysTheWindowOutAnew) {
   Start(FuzzCodedParams(), 200, 40);
   const char text[] = "~1~one\r\n~2~two\r\n~1~three\r\n~1~four\r\n~2~five";
   const struct {
@@ -149,4 +149,17 @@ TEST_F(FoundFaultTest, AnEditBeforeThePendingLayoutLeavesItToThePaint) {
       EXPECT_EQ(FuzzSettleAndCompare(), "");
     }
   }
+}
+
+/* A control never painted: an edit re-wraps its paragraph, so that the keys find its lines
+   (End after a Backspace used to land on the stale line end, past the paragraph's CR). */
+TEST_F(FoundFaultTest, KeysAfterAnEditBeforeTheFirstPaintUseCurrentLines) {
+  Start(FuzzCodedParams());
+  ASSERT_EQ(GetViewInfo(control_)->layoutValid, 0) << "never painted";
+  for (char c : std::string("ab c")) SendMessage(control_, WM_CHAR, (BYTE)c, 1);
+  SendMessage(control_, WM_CHAR, VK_BACK, 1);
+  SendMessage(control_, WM_KEYDOWN, VK_END, 1);
+  EXPECT_EQ(SendMessage(control_, VM_GETSEL, 0, 0), MAKELONG(4, 4)) << "before the CR";
+  EXPECT_EQ(FuzzCheck(), "");
+  EXPECT_EQ(FuzzSettleAndCompare(), "");
 }
