@@ -29,6 +29,18 @@ static void MarkAllParagraphs(ViewInfo FAR* view) {
   for (WORD p = 1; p <= count; p++) DocParagraph(view, p)->needsWrap = 1;
 }
 
+/* An edit made while the window was not laid out (after a new size or font, before the
+   paint) may have left viewTop past the end of the text: a full layout then starts at its
+   paragraph's first column, or at the last paragraph. */
+static void KeepTopInDocument(ViewInfo FAR* view) {
+  WORD para = TextPosPara(view->viewTop);
+  WORD count = ParagraphCount(view);
+  if (para >= 1 && para <= count && TextPosColumn(view->viewTop) >= 1 &&
+      TextPosColumn(view->viewTop) <= ParagraphChars(view, para))
+    return;
+  view->viewTop = TextPosMake(para >= 1 && para <= count ? para : count, 1);
+}
+
 /* Runs the walk of mode; a mode outside 0..6 runs none. RETURNS the walk's status. */
 static WORD RunMode(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines, int mode) {
   switch (mode) {
@@ -46,6 +58,7 @@ static WORD RunMode(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLine
     case LAYOUT_FILL_UP: return FillFromBottom(view, hwnd, wrapWidth, pageLines);
     case LAYOUT_FULL:
       MarkAllParagraphs(view);
+      KeepTopInDocument(view);
       return FillFromTop(view, hwnd, wrapWidth, pageLines);
     default: return 0;
   }

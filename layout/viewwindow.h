@@ -28,7 +28,8 @@ enum {
   LAYOUT_PAGE_DOWN = 3,
   LAYOUT_FILL_DOWN = 4, /* from viewTop */
   LAYOUT_FILL_UP = 5,   /* from viewBottom */
-  LAYOUT_FULL = 6       /* mark every paragraph, then fill down from viewTop */
+  LAYOUT_FULL = 6       /* mark every paragraph, then fill down from viewTop (brought back
+                           into the document first when an edit left it beyond) */
 };
 
 /* -1 when pos lies before viewTop, 1 after viewBottom, 0 inside. */

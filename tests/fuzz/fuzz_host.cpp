@@ -42,20 +42,12 @@ unsigned NextNonsense() {
   return host.script.nonsenseSeed >> 8;
 }
 
-/* Nonsense for a font request that still depends only on the sequence, so that a fresh
-   layout sees the same fonts: code '2' gets a pen selected, the others nothing. */
-void SelectNonsenseFont(HDC hdc, const BYTE* sequence) {
-  if (hdc != 0 && sequence != nullptr && sequence[1] == '2')
-    SelectObject(hdc, GetStockObject(BLACK_PEN));
-}
-
+/* A font request is answered with the same font in every mode, nonsense included (only
+   its reply is garbage then): the control and a fresh layout must see the same fonts, also
+   when the script switches modes in the middle of a session. */
 LRESULT AnswerFont(UINT message, HDC hdc, const BYTE* sequence) {
   if (message == VPM_SELECTFONT) host.heard.fontRequests++;
   else host.heard.printFontRequests++;
-  if (host.script.nonsense) {
-    SelectNonsenseFont(hdc, sequence);
-    return (LRESULT)NextNonsense();
-  }
   /* A code without a font of its own gets the first font: leaving the DC's font as it is
      would make a run's look depend on what was drawn before it in the same DC, which an
      incremental and a fresh paint do not share. */
@@ -63,7 +55,7 @@ LRESULT AnswerFont(UINT message, HDC hdc, const BYTE* sequence) {
     SelectObject(hdc, host.fonts.For('1'));
   else
     host.fonts.Select(hdc, sequence);
-  return 0;
+  return host.script.nonsense ? (LRESULT)NextNonsense() : 0;
 }
 
 LRESULT AnswerNonsense(UINT message, LPARAM lParam) {

@@ -163,3 +163,20 @@ TEST_F(FoundFaultTest, KeysAfterAnEditBeforeTheFirstPaintUseCurrentLines) {
   EXPECT_EQ(FuzzCheck(), "");
   EXPECT_EQ(FuzzSettleAndCompare(), "");
 }
+
+/* An undo while a full re-layout is pending took the text from under viewTop: every full
+   layout from there failed, so no paint could ever lay the window out again. */
+TEST_F(FoundFaultTest, AFullLayoutStartsInsideTheDocument) {
+  Start(FuzzPlainParams(), 40, 30); /* one line of one or two characters */
+  UpdateWindow(control_);
+  for (char c : std::string("abcd")) SendMessage(control_, WM_CHAR, (BYTE)c, 1);
+  UpdateWindow(control_);
+  ASSERT_GT(TextPosColumn(GetViewInfo(control_)->viewTop), 1) << "the window follows the caret";
+  MoveWindow(control_, 10, 10, 101, 168, TRUE);
+  ASSERT_EQ(GetViewInfo(control_)->layoutValid, 0);
+  FuzzClearHeard();
+  ASSERT_EQ(SendMessage(control_, VM_UNDO, 0, 0), 0);
+  EXPECT_EQ(FuzzParentHeard().notifications, (std::vector<int>{VN_CHANGE, VN_UPDATE}));
+  EXPECT_EQ(FuzzCheck(), "");
+  EXPECT_EQ(FuzzSettleAndCompare(), "");
+}
