@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
-# fontconfig, FreeType, Cairo) and outline fonts for the languages the demo shows.
+# fontconfig, FreeType, Cairo, pixman) and outline fonts for the languages the demo shows.
 set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
-  libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
+  libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 libpixman-1-dev:i386 \
   fonts-dejavu-core fonts-liberation fonts-freefont-ttf"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -9,8 +9,9 @@
 #include "surface.h"
 #include "windows.h"
 
-/* A new surface the size of hwnd's client area (the caller destroys it with
-   SurfaceDestroy); null for a bad window or when memory runs out. */
+/* A new surface covering the part of hwnd's client area that can be seen (its kept area,
+   client coordinates: at (0, 0) and the client size for a window on the screen); the
+   caller destroys it with SurfaceDestroy. Null for a bad window or when memory runs out. */
 Surface* UserComposeWindow(HWND hwnd);
 
 #endif /* WIN16_USER_PICTURE_H */

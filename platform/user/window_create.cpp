@@ -152,7 +152,8 @@ bool NotifiesParent(const UserWindow* w) {
 } // namespace
 
 /* CreateWindowEx (USER.452): 0 when the class is unknown, a child has no valid parent, the
-   handles run out, or the window refuses creation. */
+   handles or the memory for the window's pixels run out (no message is sent then), or the
+   window refuses creation. */
 HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
                            int x, int y, int width, int height, HWND parent, HMENU menuOrId,
                            HINSTANCE inst, void FAR* createParams) {
@@ -177,7 +178,12 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
   }
   HWND hwnd = w->hwnd;
   PlaceNewWindow(w, x, y, width, height);
-  UserSyncClientSize(w, false);
+  if (!UserSyncKeptAreas(w, false)) {
+    UserWarn("CreateWindow", "no memory for the pixels of a %d x %d window", w->width,
+             w->height);
+    FreeWindow(w);
+    return 0;
+  }
   CREATESTRUCT cs = {createParams, w->inst, menuOrId, parent, (int16_t)w->height,
                      (int16_t)w->width, (int16_t)w->y, (int16_t)w->x, (LONG)style,
                      windowName, className, exStyle};

@@ -26,8 +26,8 @@ Surface* UserWindowSurface(HWND hwnd) {
   return w ? w->surface : nullptr;
 }
 
-HDC UserOpenDC(HWND hwnd, const RECT* clip, const uint8_t* mask, UserDCKind kind) {
-  HDC hdc = GdiCreateDisplayDC(hwnd, clip, mask);
+HDC UserOpenDC(HWND hwnd, const RECT* clip, const GdiRegion* region, UserDCKind kind) {
+  HDC hdc = GdiCreateDisplayDC(hwnd, clip, region);
   if (hdc)
     OpenDCs()[hdc] = kind;
   return hdc;

@@ -2,6 +2,9 @@
  * window_picture.cpp - HostSaveWindowPng: a picture of a window's client area as it would
  * be on the screen.
  *
+ * The picture covers the part of the client area that can be seen (the window's kept
+ * area: all of it for a window on the screen), in client coordinates.
+ *
  * Windows never draw into each other's pixels; the picture composes them: the window's
  * own surface, then each shown child (bottom of the z-order first) with its non-client
  * parts (frame, caption bar, scroll bars) and its own children, each clipped to its
@@ -56,11 +59,15 @@ void Box(Surface* s, const Clip& clip, int l, int t, int r, int b) {
   Frame(s, clip, l, t, r, b, SysPixel(COLOR_WINDOWFRAME));
 }
 
+/* src's pixels with its device origin at (x, y) of dest, within clip. */
 void Blit(Surface* dest, const Surface* src, int x, int y, const Clip& clip) {
-  Clip c = clip.Cut(x, y, x + src->width, y + src->height);
+  if (!src->pixels)
+    return;
+  Clip c = clip.Cut(x + src->left, y + src->top, x + src->left + src->width,
+                    y + src->top + src->height);
   for (int row = c.top; row < c.bottom; row++) {
-    const uint32_t* from = src->pixels + (size_t)(row - y) * src->width + (c.left - x);
-    std::copy(from, from + (c.right - c.left), dest->pixels + (size_t)row * dest->width + c.left);
+    const uint32_t* from = SurfacePixel(src, c.left - x, row - y);
+    std::copy(from, from + (c.right - c.left), SurfacePixel(dest, c.left, row));
   }
 }
 
@@ -145,7 +152,7 @@ void DrawCaret(Surface* s, const std::map<HWND, Placement>& placed) {
     for (int x = c.left; x < c.right; x++) {
       if (grey && ((x - p.x - r.left) + (y - p.y - r.top)) % 2 != 0)
         continue;
-      s->pixels[(size_t)y * s->width + x] ^= 0xFFFFFF;
+      *SurfacePixel(s, x, y) ^= 0xFFFFFF;
     }
   }
 }
@@ -156,11 +163,14 @@ Surface* UserComposeWindow(HWND hwnd) {
   UserWindow* w = UserWindowChecked(hwnd, "HostSaveWindowPng");
   if (!w)
     return nullptr;
-  Surface* picture = SurfaceCreate(w->surface->width, w->surface->height, 0xFFFFFF);
+  GdiBox kept = UserKeptArea(w);
+  Surface* picture = SurfaceCreate(kept.Width(), kept.Height(), 0xFFFFFF);
   if (!picture)
     return nullptr;
+  picture->left = kept.left;
+  picture->top = kept.top;
   std::map<HWND, Placement> placed;
-  ComposeClient(picture, w, 0, 0, Clip{0, 0, picture->width, picture->height}, &placed);
+  ComposeClient(picture, w, 0, 0, Clip{kept.left, kept.top, kept.right, kept.bottom}, &placed);
   DrawCaret(picture, placed);
   return picture;
 }
