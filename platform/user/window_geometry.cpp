@@ -185,7 +185,7 @@ bool ApplyRect(UserWindow* w, int x, int y, int cx, int cy, UINT flags, bool* mo
 
 /* SetWindowPos (USER.232): moves, sizes, restacks, shows or hides. Sends WM_MOVE when the
    position was given and changed, then WM_SIZE when the size changed. FALSE, with nothing
-   changed, when the window's new pixels cannot be had (UserWindowGeometry.
+   changed, when the window's new pixels cannot be had (UserKeptArea.
    ASizeWhosePixelsCannotBeHadFailsAndKeepsTheOldOne). */
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   UserWindow* w = UserWindowChecked(hwnd, "SetWindowPos");
