@@ -15,6 +15,7 @@
 #include "store/document.h"
 #include "store/move_chars.h"
 #include "store/paragraph_edit.h"
+#include "store/sequence_check.h"
 #include "store/store_status.h"
 
 namespace {
@@ -35,14 +36,15 @@ bool IsBreak(const BYTE FAR* at) {
   return at[0] == '\r' && at[1] == '\n';
 }
 
-/* A complete sequence at text: its bytes before the NUL, its last byte the escape byte,
-   and something other than the NUL after it. */
+/* A complete sequence at text: its bytes before the NUL, of the one well-formed shape
+   (the escape byte first and last and nowhere else), and something other than the NUL
+   after it. */
 bool IsCompleteSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
   for (WORD i = 0; i < escLen; i++) {
     if (text[i] == '\0')
       return false;
   }
-  return text[escLen - 1] == escChar && text[escLen] != '\0';
+  return CheckEscapeSequence(text, escChar, escLen) == STORE_OK && text[escLen] != '\0';
 }
 
 /* Scans one segment of a coded stream. STORE_BADTEXT for a faulty sequence or a segment

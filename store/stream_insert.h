@@ -4,8 +4,8 @@
  * Enter) repeated under a given sequence.
  *
  * Rules for a stream: CR LF separates paragraphs (a lone CR is a character); every
- * sequence is complete, ends with the escape byte and is not the last thing in the
- * stream; a sequence right before CR LF governs that paragraph's CR; characters before the
+ * sequence is complete, well formed (CheckEscapeSequence: the escape byte first and last
+ * and nowhere else) and is not the last thing in the stream; a sequence right before CR LF governs that paragraph's CR; characters before the
  * first sequence take the sequence in effect at the insertion point.
  */
 #ifndef POLYEDIT_STORE_STREAM_INSERT_H

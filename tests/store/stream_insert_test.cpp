@@ -9,6 +9,7 @@
 
 #include "control/messages.h"
 #include "doc_checker.h"
+#include "store/sequence_check.h"
 #include "store/stream_insert.h"
 #include "store/store_status.h"
 #include "store/text_export.h"
@@ -150,6 +151,7 @@ TEST(InsertStreamTest, CodedStreams) {
 TEST(InsertStreamTest, MalformedStreamsStopBeforeTheFaultySegment) {
   std::string badEnd = "ab" + std::string(1, (char)kEsc) + "1xc"; /* last byte not ESC */
   std::string cutShort = "a" + std::string(1, (char)kEsc) + "1";  /* NUL inside */
+  std::string escInside = "ab" + std::string(3, (char)kEsc) + "c"; /* ESC ESC ESC */
   const StreamCase cases[] = {
       {"a sequence at the very end", 3, {"<1>XY\r"}, P(1, 2), nullptr, "ab\r\ncd<2>", 0,
        STORE_BADTEXT, {"<1>Xab\r", "<1>Y\r"}, P(2, 1), 1, 2},
@@ -161,6 +163,8 @@ TEST(InsertStreamTest, MalformedStreamsStopBeforeTheFaultySegment) {
        cutShort.c_str(), 0, STORE_BADTEXT, {"<1>XY\r"}, P(1, 2), 0, 0},
       {"a second paragraph of sequences only", 3, {"<1>XY\r"}, P(1, 2), nullptr, "a\r\n<2><3>",
        0, STORE_BADTEXT, {"<1>Xa\r", "<1>Y\r"}, P(2, 1), 1, 1},
+      {"the escape byte inside a sequence", 3, {"<1>XY\r"}, P(1, 2), nullptr,
+       escInside.c_str(), 0, STORE_BADTEXT, {"<1>XY\r"}, P(1, 2), 0, 0},
   };
   for (const StreamCase& c : cases)
     RunStreamCase(c);
@@ -218,6 +222,29 @@ TEST(InsertStreamTest, RoundTripThroughExport) {
     ASSERT_EQ(0, ExportText(&t.view, out, sizeof out, &t.view.escSpec));
     EXPECT_EQ(Show(stream), Show(out));
   }
+}
+
+} // namespace
+
+namespace {
+
+/* The one form a sequence from outside may have, for every length. */
+TEST(CheckEscapeSequenceTest, TheEscapeByteFirstAndLastAndNowhereElse) {
+  const struct {
+    WORD escLen;
+    const char* bytes; /* '~' stands for the escape byte */
+    int status;
+  } rows[] = {
+      {3, "~1~", STORE_OK},        {1, "~", STORE_OK},          {2, "~~", STORE_OK},
+      {4, "~\r\n~", STORE_OK},     {3, "~1x", STORE_BADTEXT},   {3, "x1~", STORE_BADTEXT},
+      {3, "~~~", STORE_BADTEXT},   {5, "~1~2~", STORE_BADTEXT}, {1, "x", STORE_BADTEXT},
+      {0, "", STORE_BADTEXT},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.bytes) + " escLen " + std::to_string(row.escLen));
+    EXPECT_EQ(row.status, CheckEscapeSequence((const BYTE*)row.bytes, '~', row.escLen));
+  }
+  EXPECT_EQ(STORE_BADTEXT, CheckEscapeSequence(nullptr, '~', 3));
 }
 
 } // namespace
