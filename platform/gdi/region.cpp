@@ -52,16 +52,6 @@ void Apply(pixman_region32_t* target, const pixman_region32_t* operand, RegionOp
 
 } // namespace
 
-GdiBox GdiBoxIntersect(const GdiBox& a, const GdiBox& b) {
-  GdiBox r = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-  return r.Empty() ? GdiBox{0, 0, 0, 0} : r;
-}
-
-GdiBox GdiBoxMove(const GdiBox& b, int dx, int dy) {
-  return GdiBox{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-}
-
 GdiRegion::GdiRegion() {
   pixman_region32_init(&region_);
 }

@@ -28,9 +28,15 @@ struct GdiBox {
 };
 
 /* The common part of two boxes; {0, 0, 0, 0} when they do not meet. */
-GdiBox GdiBoxIntersect(const GdiBox& a, const GdiBox& b);
+inline GdiBox GdiBoxIntersect(const GdiBox& a, const GdiBox& b) {
+  GdiBox r = {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  return r.Empty() ? GdiBox{0, 0, 0, 0} : r;
+}
 /* b moved by (dx, dy). */
-GdiBox GdiBoxMove(const GdiBox& b, int dx, int dy);
+inline GdiBox GdiBoxMove(const GdiBox& b, int dx, int dy) {
+  return GdiBox{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
 
 class GdiRegion {
  public:

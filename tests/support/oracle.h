@@ -2,9 +2,11 @@
  * oracle.h - checking what an incremental repaint left on the screen.
  *
  * MatchesFreshRender renders the control's state from scratch in a twin control (same
- * creation record, metrics, client size and parent, a byte copy of the document, the same
+ * creation record, metrics, place, size and parent, a byte copy of the document, the same
  * view top, selection and ruled lines; laid out anew and painted whole) and compares the
- * two client areas pixel for pixel, and the two layouts (viewTop, viewBottom, viewLines).
+ * parts of the two client areas that can be seen (a window keeps pixels only there: the
+ * client area clipped by the screen and the parent) pixel for pixel, and the two layouts
+ * (viewTop, viewBottom, viewLines).
  * The twin's font requests go to the same parent, so it must answer them the same way
  * for any control; they and the twin's paint add to whatever the parent records.
  *
