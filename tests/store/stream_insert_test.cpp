@@ -170,6 +170,34 @@ TEST(InsertStreamTest, MalformedStreamsStopBeforeTheFaultySegment) {
     RunStreamCase(c);
 }
 
+/* A host's stream may hold a sequence that governs no character: it is left out, so the
+   document never holds a run without characters, nor a byte after a paragraph's CR. */
+TEST(InsertStreamTest, ASequenceThatGovernsNoCharacterIsLeftOut) {
+  const struct {
+    const char* label;
+    const char* text;
+    std::vector<const char*> after;
+  } cases[] = {
+      {"two sequences in a row", "<2><3>ab", {"<1>X<3>ab<1>Y\r"}},
+      {"one between two characters", "a<2><3>b", {"<1>Xa<3>b<1>Y\r"}},
+      {"two before a break: the CR takes the last", "a<2><3>\r\nb", {"<1>Xa<3>\r", "<3>b<1>Y\r"}},
+      {"only sequences before a break", "<2><3>\r\nb", {"<1>X<3>\r", "<3>b<1>Y\r"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TestView t;
+    ASSERT_TRUE(t.Build({Coded("<1>XY\r")}));
+    std::string text = Coded(c.text);
+    TextPos pos = P(1, 2);
+    EditExtent extent;
+    EXPECT_EQ(STORE_OK, InsertStream(&t.view, &pos, nullptr, text.c_str(), 0, &extent));
+    EXPECT_EQ(Shown(Expand(3, c.after)), Shown(t.All()));
+    DocCheckOptions options;
+    options.allowEqualNeighbours = true;
+    EXPECT_EQ("", CheckDocument(&t.view, options));
+  }
+}
+
 TEST(InsertStreamTest, EveryParagraphWrittenIntoIsMarkedFromItsFirstTouchedColumn) {
   TestView t;
   ASSERT_TRUE(t.Build({Coded("<1>abcd\r"), Coded("<1>z\r")}));

@@ -85,9 +85,12 @@ bool CopyDocument(const ViewInfo* from, ViewInfo* to) {
 HWND CreateTwin(HWND control, const ViewInfo* view) {
   RECT window;
   GetWindowRect(control, &window);
-  /* At the control's own place, so that the same part of it can be seen. */
-  POINT at = {window.left, window.top};
-  ScreenToClient(GetParent(control), &at);
+  /* At the control's own place, so that the same part of it can be seen. Screen
+     coordinates past 32,767 wrap in 16 bits; the offset from the parent's client origin,
+     taken in 16 bits, does not. */
+  POINT origin = {0, 0};
+  ClientToScreen(GetParent(control), &origin);
+  int atX = (int16_t)(window.left - origin.x), atY = (int16_t)(window.top - origin.y);
   ViewCreateParams params;
   memset(&params, 0, sizeof params);
   params.escChar = view->escSpec.escChar;
@@ -99,8 +102,10 @@ HWND CreateTwin(HWND control, const ViewInfo* view) {
   /* A far edge past 32,767 wraps in the 16-bit rectangle; the extent, taken in 16 bits,
      does not. */
   int width = (WORD)(window.right - window.left), height = (WORD)(window.bottom - window.top);
-  HWND twin = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, at.x, at.y, width, height,
+  HWND twin = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
                            GetParent(control), 0, 0, &params);
+  /* Moved there after creation: x = -32,768 would read as CW_USEDEFAULT. */
+  if (twin != 0 && (atX != 0 || atY != 0)) MoveWindow(twin, atX, atY, width, height, TRUE);
   ViewInfo* copy = twin != 0 ? GetViewInfo(twin) : nullptr;
   if (copy == nullptr || !CopyDocument(view, copy)) {
     if (twin != 0) DestroyWindow(twin);
