@@ -16,14 +16,6 @@
 #include "interact/highlight.h"
 #include "layout/viewwindow.h"
 
-/* The full re-layout that is due. RETURNS 0; 1 when it fails. */
-static WORD LayOutAnew(HWND hwnd, ViewInfo FAR* view) {
-  view->layoutValid = 1;
-  POINT origin = {view->caret.leftMargin, view->caret.topMargin};
-  return LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
-                    LAYOUT_FULL);
-}
-
 /* 0 when no pixel of the window can be painted (its DC's clip box is empty); 1 when some
    can, or when no DC can be had to tell (a paint may come then). */
 static WORD AnyPixelPaintable(HWND hwnd) {
@@ -37,11 +29,11 @@ static WORD AnyPixelPaintable(HWND hwnd) {
 
 WORD SettleLayout(HWND hwnd, ViewInfo FAR* view) {
   if (view->layoutValid != 0 || AnyPixelPaintable(hwnd)) return 0;
-  return LayOutAnew(hwnd, view);
+  return LayoutIfDue(view, hwnd);
 }
 
 WORD PaintControl(HWND hwnd, ViewInfo FAR* view, const PAINTSTRUCT FAR* ps) {
-  if (view->layoutValid == 0 && LayOutAnew(hwnd, view) != 0) return 1;
+  if (LayoutIfDue(view, hwnd) != 0) return 1;
   WORD status = DrawViewLines(view, hwnd, ps->hdc, &ps->rcPaint, view->lineHeight);
   if (status != 0) return status;
   if (view->sel.active == 0) return 0;

@@ -80,6 +80,29 @@ static WORD BreakRun(const WrapWalk* w, WORD runStart, WORD runLen, WORD before,
   return kept;
 }
 
+/* Bytes measured at a time from the start of a run, so that a run far longer than a line
+   (a word of thousands of characters, or any word in a window narrower than its margins)
+   costs what reaches the line's end, not its whole length again at every line. */
+enum { MEASURE_CHUNK = 32 };
+
+/* The width of the run's first bytes, measured chunk by chunk from `before` pixels until
+   the whole run is measured or the line reaches maxWidth; *measured gets their count.
+   Widths add up as MeasureRun's own pieces do, so a run that fits measures as a whole. */
+static WORD MeasureRunPrefix(const WrapWalk* w, WORD index, WORD runLen, WORD before,
+                             WORD* measured) {
+  WORD width = 0;
+  WORD n = 0;
+  while (n < runLen) {
+    WORD chunk = (WORD)(runLen - n < MEASURE_CHUNK ? runLen - n : MEASURE_CHUNK);
+    width = (WORD)(width + MeasureRun(w->hdc, (LPCSTR)w->text + index + n, chunk, w->tabWidth,
+                                      (WORD)(before + width)));
+    n = (WORD)(n + chunk);
+    if ((WORD)(before + width) >= w->maxWidth) break;
+  }
+  *measured = n;
+  return width;
+}
+
 /* Measures the unit [unitStart, unitEnd] run by run on the current line; sets w->full when
    the line ends inside or before it. */
 static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
@@ -92,7 +115,8 @@ static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
     }
     WORD runLen = fit.end <= unitEnd ? RunLength(w, fit.end, unitEnd) : 0;
     WORD before = (WORD)(w->lineWidth + fit.width);
-    fit.width = (WORD)(fit.width + MeasureRun(w->hdc, (LPCSTR)w->text + fit.end, runLen, w->tabWidth, before));
+    WORD measured = 0;
+    fit.width = (WORD)(fit.width + MeasureRunPrefix(w, fit.end, runLen, before, &measured));
     WORD total = (WORD)(w->lineWidth + fit.width);
     if (total < w->maxWidth || (runLen == 0 && w->lineChars == 0)) {
       fit.chars = (WORD)(fit.chars + runLen);
@@ -104,7 +128,7 @@ static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
       UnitFit none = {0, 0, w->unitStart, w->nextEsc};
       return none;
     }
-    WORD kept = BreakRun(w, fit.end, runLen, before, &total);
+    WORD kept = BreakRun(w, fit.end, measured, before, &total);
     fit.width = (WORD)(total - w->lineWidth);
     fit.chars = (WORD)(fit.chars + kept);
     fit.end = (WORD)(fit.end + kept);

@@ -10,12 +10,15 @@
  * After every action the document must pass the structural check and what the action
  * promises must hold (a refused creation or text changes nothing, a buffer is never
  * written past its size); every so often, and at the end, the screen must match a fresh
- * rendering of what can be seen. When the run ends every block and GDI object the
- * controls took is given back.
+ * rendering of what can be seen, unless the control reported a failure (VN_ERROR,
+ * VN_ERRSPACE) since the last comparison: it has said its screen may be stale then. When
+ * the run ends every block and GDI object the controls took is given back.
  *
  * The run replays the cases that found faults first (kFound), then random actions from a
  * fixed seed. POLYEDIT_FUZZ_STEPS sets the number of random actions (default 400, a
- * second or so), POLYEDIT_FUZZ_SEED the seed; a failure names the seed and the step.
+ * second or so), POLYEDIT_FUZZ_SEED the seed, POLYEDIT_FUZZ_SCREEN_EVERY how many actions
+ * pass between two screen comparisons (25; 1 names the action that left it stale); a
+ * failure names the seed, the step and the action.
  */
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -181,8 +184,13 @@ struct Host {
         SelectObject((HDC)wParam, g_host->fonts[code]);
       return 0;
     }
+    if (message == WM_COMMAND && g_host != nullptr && (HWND)LOWORD(lParam) == g_host->control) {
+      int code = (int16_t)HIWORD(lParam);
+      if (code == VN_ERROR || code == VN_ERRSPACE) g_host->failed = true;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
   }
+  bool failed = false; /* the control reported a failure since the last comparison */
 };
 
 /* What a creation record must hold for the control to be made. */
@@ -355,16 +363,29 @@ class HostileMessagesTest : public ::testing::Test {
     options.allowEqualNeighbours = true; /* a host's stream may repeat sequences */
     ASSERT_EQ("", CheckDocument(view, options)) << where;
     if (!screen) return;
+    /* A control that reported a failure (a paragraph it cannot wrap, memory it cannot have)
+       has said its screen may be stale: compare once a stretch of actions went by without
+       one. */
+    if (host_.failed) {
+      host_.failed = false;
+      sinceScreen_.clear();
+      return;
+    }
     /* A move without repaint leaves the screen stale by the host's own choice: it
        invalidates the control afterwards, as such a host must. */
     if (staleByHost_) InvalidateRect(host_.control, NULL, TRUE);
     staleByHost_ = false;
     UpdateWindow(host_.parent);
-    ASSERT_TRUE(MatchesFreshRender(host_.control)) << where;
+    std::string since;
+    for (const std::string& d : sinceScreen_) since += "\n  " + d;
+    sinceScreen_.clear();
+    ASSERT_TRUE(MatchesFreshRender(host_.control))
+        << where << "\nthe actions since the last comparison:" << since;
   }
 
   Host host_;
   bool staleByHost_ = false;
+  std::vector<std::string> sinceScreen_; /* the actions since the last screen comparison */
   int blocks_ = 0;
   int objects_ = 0;
 };
@@ -398,6 +419,8 @@ TEST_F(HostileMessagesTest, NoInputEndsTheProcessCorruptsTheDocumentOrLeavesTheS
   }
   unsigned seed = (unsigned)EnvNumber("POLYEDIT_FUZZ_SEED", 17);
   long steps = EnvNumber("POLYEDIT_FUZZ_STEPS", 400);
+  long screenEvery = EnvNumber("POLYEDIT_FUZZ_SCREEN_EVERY", 25); /* 1 to find the action */
+  if (screenEvery < 1) screenEvery = 1;
   HostileRun random(seed);
   for (long step = 1; step <= steps; step++) {
     const ViewInfo* view = View();
@@ -405,8 +428,9 @@ TEST_F(HostileMessagesTest, NoInputEndsTheProcessCorruptsTheDocumentOrLeavesTheS
     std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step) +
                         ": " + Describe(a);
     SCOPED_TRACE(where);
+    sinceScreen_.push_back(Describe(a));
     Do(a);
-    Check(where.c_str(), step % 25 == 0 || step == steps);
+    Check(where.c_str(), step % screenEvery == 0 || step == steps);
     if (HasFatalFailure()) return;
   }
 }

@@ -3,11 +3,13 @@
  * 32,767, at negative places, partly outside the parent and partly off the screen: made
  * at that size, moved to it, given a text, scrolled and painted, the control ends each step
  * with a sound document and a screen that matches a fresh rendering of what can be seen.
+ * And a new size or font followed by a scroll before any paint.
  */
 #include <string.h>
 
 #include "control/instance.h"
 #include "control/messages.h"
+#include "common/test_parent.h"
 #include "scroll_fixture.h"
 #include "store/doc_checker.h"
 #include "support/oracle.h"
@@ -51,6 +53,8 @@ class WindowSizeTest : public ScrollTest, public ::testing::WithParamInterface<S
     DocCheckOptions options;
     options.allowEqualNeighbours = true; /* a host's text may repeat sequences */
     EXPECT_EQ("", CheckDocument(GetViewInfo(control), options));
+    /* Nothing stays due, also where nothing can be painted. */
+    EXPECT_EQ(GetViewInfo(control)->layoutValid, 1);
     EXPECT_TRUE(MatchesFreshRender(control));
   }
   void MoveToSize() {
@@ -108,6 +112,35 @@ TEST_P(WindowSizeTest, MovedToTheSizeItSettlesThroughTextScrollsAndPaints) {
   ExpectSettled(control_, "painted whole");
   ASSERT_TRUE(MoveWindow(control_, 10, 10, 150, 120, TRUE));
   ExpectSettled(control_, "back to an ordinary size");
+}
+
+/* A host that resizes the control or gives it a font and scrolls before the window is
+   painted: the step starts from lines wrapped for the new size or font, not the former. */
+TEST_F(ScrollTest, AScrollBeforeThePaintStepsFromTheNewGeometry) {
+  HFONT font = CreateFixedFont(20, 10);
+  const struct {
+    const char* label;
+    bool newFont;
+  } changes[] = {{"narrower", false}, {"another font", true}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.label);
+    std::vector<std::string> paragraphs = {"one two three four five six seven eight"};
+    for (const std::string& line : NumberedLines(20)) paragraphs.push_back(line);
+    SetParagraphs(paragraphs);
+    ASSERT_TRUE(MoveWindow(control_, 0, 0, ClientWidth() + GetSystemMetrics(SM_CXVSCROLL),
+                           ClientHeight(), TRUE));
+    Show();
+    if (change.newFont)
+      ASSERT_EQ(SendMessage(control_, VM_SETFONT, (WPARAM)font, 0), 0);
+    else
+      ASSERT_TRUE(MoveWindow(control_, 0, 0, 60 + GetSystemMetrics(SM_CXVSCROLL), ClientHeight(),
+                             TRUE));
+    ASSERT_NE(View()->layoutValid, 1); /* due, and not painted yet */
+    Scroll(SB_LINEDOWN);
+    UpdateWindow(control_);
+    EXPECT_TRUE(MatchesFreshRender(control_));
+  }
+  DeleteObject(font);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeTest, ::testing::ValuesIn(kSizes),

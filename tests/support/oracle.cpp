@@ -189,8 +189,15 @@ void SavePictures(HWND control, HWND twin) {
 ::testing::AssertionResult MatchesFreshRender(HWND control) {
   const ViewInfo* view = GetViewInfo(control);
   if (view == nullptr) return ::testing::AssertionFailure() << "no control";
-  if (view->layoutValid == 0)
+  if (view->layoutValid == 0) {
+    /* Made unseen from outside (its parent moved away) while a layout was due: it waits
+       for the paint that comes when something can be seen again, since what comes into
+       view is invalidated. The control itself never leaves one due where it can paint
+       nothing. */
+    RECT box = VisiblePart(control);
+    if (box.right <= box.left || box.bottom <= box.top) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "a full re-layout is still pending";
+  }
   RECT invalid;
   if (GetUpdateRect(control, &invalid, FALSE))
     return ::testing::AssertionFailure() << "the area from y " << invalid.top << " to "

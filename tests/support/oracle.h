@@ -26,9 +26,11 @@
 
 #include "windows.h"
 
-/* The client area equals a fresh rendering of the same control state, and the layout a
-   fresh layout from the same viewTop. Fails also when the control still has an invalid
-   area or a full re-layout pending (layoutValid 0): the screen is not settled then. */
+/* The visible part of the client area equals a fresh rendering of the same control state,
+   and the layout a fresh layout from the same viewTop. Fails also when the control still
+   has an invalid area or a full re-layout pending (layoutValid 0) where something can be
+   seen: the screen is not settled then. (Where nothing can be seen, a layout due waits
+   for the paint that comes once something can.) */
 ::testing::AssertionResult MatchesFreshRender(HWND control);
 
 /* Turns every pixel of the client area that has the window colour into the marker. */
