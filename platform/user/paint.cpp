@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "user_paint.h"
 #include "user_window.h"
@@ -185,7 +186,14 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
       ShowCaret(hwnd);
     return 0;
   }
-  Paints()[hdc] = PaintRecord{hwnd, hideCaret, UserCaretGeneration()};
+  try {
+    Paints()[hdc] = PaintRecord{hwnd, hideCaret, UserCaretGeneration()};
+  } catch (const std::bad_alloc&) {
+    UserCloseDC(hdc); /* no memory to record the paint: as if no DC could be had */
+    if (hideCaret)
+      ShowCaret(hwnd);
+    return 0;
+  }
   ps->hdc = hdc;
   ps->rcPaint = bounds;
   if (erase)

@@ -7,6 +7,7 @@
  * then and draws nothing, and releasing it still works.
  */
 #include <map>
+#include <new>
 
 #include "display_dc.h"
 #include "user_paint.h"
@@ -28,8 +29,14 @@ Surface* UserWindowSurface(HWND hwnd) {
 
 HDC UserOpenDC(HWND hwnd, const RECT* clip, const GdiRegion* region, UserDCKind kind) {
   HDC hdc = GdiCreateDisplayDC(hwnd, clip, region);
-  if (hdc)
+  if (!hdc)
+    return 0;
+  try {
     OpenDCs()[hdc] = kind;
+  } catch (const std::bad_alloc&) {
+    GdiDeleteDisplayDC(hdc); /* no memory to record it: no DC */
+    return 0;
+  }
   return hdc;
 }
 
