@@ -363,19 +363,19 @@ class HostileMessagesTest : public ::testing::Test {
     options.allowEqualNeighbours = true; /* a host's stream may repeat sequences */
     ASSERT_EQ("", CheckDocument(view, options)) << where;
     if (!screen) return;
-    /* A control that reported a failure (a paragraph it cannot wrap, memory it cannot have)
-       has said its screen may be stale: compare once a stretch of actions went by without
-       one. */
-    if (host_.failed) {
-      host_.failed = false;
-      sinceScreen_.clear();
-      return;
-    }
     /* A move without repaint leaves the screen stale by the host's own choice: it
        invalidates the control afterwards, as such a host must. */
     if (staleByHost_) InvalidateRect(host_.control, NULL, TRUE);
     staleByHost_ = false;
     UpdateWindow(host_.parent);
+    /* A control that reported a failure (a paragraph it cannot wrap, memory it cannot have),
+       also in the paint just made, has said its screen may be stale: compare once a stretch
+       of actions went by without one. */
+    if (host_.failed) {
+      host_.failed = false;
+      sinceScreen_.clear();
+      return;
+    }
     std::string since;
     for (const std::string& d : sinceScreen_) since += "\n  " + d;
     sinceScreen_.clear();

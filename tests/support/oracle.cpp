@@ -170,8 +170,9 @@ void SavePictures(HWND control, HWND twin) {
 }
 
 ::testing::AssertionResult CompareLayouts(const ViewInfo* view, const ViewInfo* fresh) {
-  if (view->viewTop == fresh->viewTop && view->viewBottom == fresh->viewBottom &&
-      view->viewLines == fresh->viewLines)
+  /* A window of no lines (a control never sized) has no last line to compare. */
+  bool bottoms = view->viewBottom == fresh->viewBottom || (view->viewLines == 0 && fresh->viewLines == 0);
+  if (view->viewTop == fresh->viewTop && bottoms && view->viewLines == fresh->viewLines)
     return ::testing::AssertionSuccess();
   char text[200];
   snprintf(text, sizeof text,
