@@ -62,13 +62,7 @@ void ScrollTest::SetUp() {
   fonts_[1] = CreateFixedFont(16, 8);
   fonts_[2] = CreateFixedFont(16, 12);
   parent_ = CreateTestParent("ScrollTestParent", 400, 400);
-  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
-  ViewCreateParams params;
-  memset(&params, 0, sizeof params);
-  params.escChar = kEsc;
-  params.escLen = kEscLen;
-  params.defEsc = defaultEsc;
-  params.maxText = 60000;
+  ViewCreateParams params = CreationRecord();
   /* The scroll bar appears at creation and takes its width from the window. */
   control_ = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0,
                           ClientWidth() + GetSystemMetrics(SM_CXVSCROLL), ClientHeight(), parent_,
@@ -80,6 +74,17 @@ void ScrollTest::SetUp() {
   ASSERT_EQ(client.bottom, ClientHeight());
   controlProc_ = (WNDPROC)SetWindowLong(control_, GWL_WNDPROC, (LONG)SpyProc);
   ClearRecords();
+}
+
+ViewCreateParams ScrollTest::CreationRecord() {
+  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.escChar = kEsc;
+  params.escLen = kEscLen;
+  params.defEsc = defaultEsc;
+  params.maxText = 60000;
+  return params;
 }
 
 void ScrollTest::TearDown() {

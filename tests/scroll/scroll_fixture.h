@@ -34,6 +34,8 @@ class ScrollTest : public ::testing::Test {
   void TearDown() override;
 
   ViewInfo* View() const;
+  /* The creation record of the fixture's control: sequences <c>, default <1>. */
+  static ViewCreateParams CreationRecord();
   /* Replaces the document; a full re-layout is due. */
   void SetParagraphs(const std::vector<std::string>& notation);
   /* Lays the window out from (para, column) and paints it whole, brings the thumb up to

@@ -5,7 +5,7 @@
  * with a sound document and a screen that matches a fresh rendering of what can be seen.
  * And a new size or font followed by a scroll before any paint.
  */
-#include <string.h>
+#include <ctype.h>
 
 #include "control/instance.h"
 #include "control/messages.h"
@@ -71,13 +71,7 @@ const char kText[] =
 
 TEST_P(WindowSizeTest, MadeAtTheSizeItSettles) {
   const SizeCase& c = GetParam();
-  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
-  ViewCreateParams params;
-  memset(&params, 0, sizeof params);
-  params.escChar = kEsc;
-  params.escLen = kEscLen;
-  params.defEsc = defaultEsc;
-  params.maxText = 60000;
+  ViewCreateParams params = CreationRecord();
   HWND control = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, c.x, c.y, c.width,
                               c.height, parent_, (HMENU)8, 0, &params);
   ASSERT_NE(control, 0);
