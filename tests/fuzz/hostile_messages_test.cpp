@@ -217,14 +217,16 @@ class HostileMessagesTest : public ::testing::Test {
       ASSERT_NE(RegisterClass(&wc), 0);
       registered = true;
     }
+    /* Fonts of one height, as a host must give them: the line height comes from the
+       default sequence's font, and a taller one would draw across its neighbours' lines. */
     host_.fonts = {CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Fixed"),
-                  CreateFont(23, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans"),
-                  CreateFont(1, 1, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Fixed")};
+                  CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans"),
+                  CreateFont(16, 2, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Fixed")};
     for (HFONT f : host_.fonts) ASSERT_NE(f, 0);
-    HFONT deleted = CreateFont(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Fixed");
+    HFONT deleted = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Fixed");
     DeleteObject(deleted);
     host_.fontChoices = {host_.fonts[0], host_.fonts[1], host_.fonts[2], 0, deleted,
-                        GetStockObject(BLACK_PEN), (HGDIOBJ)0x1235};
+                        GetStockObject(BLACK_PEN), (HGDIOBJ)0x1235}; /* a pen: the DC's font */
     host_.parent = CreateWindow("HostileParent", "hostile", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 240,
                                180, 0, 0, 0, NULL);
     ASSERT_NE(host_.parent, 0);
