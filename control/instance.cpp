@@ -15,8 +15,7 @@
 #include "control/window_proc.h"
 #include "edit/undo_record.h"
 #include "store/document.h"
-#include "store/sequence_check.h"
-#include "store/store_status.h"
+#include "store/stream_insert.h"
 
 ViewInfo FAR* GetViewInfo(HWND hwnd) {
   return (ViewInfo FAR*)GetWindowLong(hwnd, VIEW_LONG_POINTER);
@@ -70,7 +69,7 @@ WORD CreateControl(HWND hwnd, const ViewCreateParams FAR* params) {
      receive a font request without a sequence, or every paragraph a sequence the store
      cannot hold. */
   if (params->escLen != 0 &&
-      CheckEscapeSequence(defaultEsc, params->escChar, params->escLen) != STORE_OK)
+      !IsWellFormedEscape(defaultEsc, params->escChar, params->escLen))
     return 1;
 
   HGLOBAL handle;

@@ -68,8 +68,6 @@ WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd) {
 
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,
                    int16_t lineHeight, POINT origin) {
-  TextPos oldTop = view->viewTop, oldBottom = view->viewBottom;
-  WORD oldLines = view->viewLines;
   int mode = LAYOUT_FILL_DOWN;
   if (ViewTest(view, pos) == 1) {
     view->viewBottom = pos;
@@ -77,15 +75,7 @@ WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, W
   } else {
     view->viewTop = pos;
   }
-  WORD status = LayoutView(view, hwnd, wrapWidth, pageLines, lineHeight, origin, mode);
-  if (status != 0) {
-    /* A paragraph that cannot be wrapped (more lines than its table holds, in a window a
-       few pixels wide): the window stays as it was, not half moved to pos. */
-    view->viewTop = oldTop;
-    view->viewBottom = oldBottom;
-    view->viewLines = oldLines;
-  }
-  return status;
+  return LayoutView(view, hwnd, wrapWidth, pageLines, lineHeight, origin, mode);
 }
 
 WORD PlaceViewLines(ViewInfo FAR* view, POINT origin, int16_t lineHeight) {

@@ -50,7 +50,7 @@ WORD LayoutView(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines,
    (layoutValid stays 1, so a failing layout is not retried at every paint). */
 WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd);
 /* Makes the window show pos: on its last line when pos lies after the window, else on its
-   first line. On failure the window is left as it was. */
+   first line. */
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,
                    int16_t lineHeight, POINT origin);
 

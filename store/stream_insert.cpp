@@ -15,7 +15,6 @@
 #include "store/document.h"
 #include "store/move_chars.h"
 #include "store/paragraph_edit.h"
-#include "store/sequence_check.h"
 #include "store/store_status.h"
 
 namespace {
@@ -44,7 +43,7 @@ bool IsCompleteSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
     if (text[i] == '\0')
       return false;
   }
-  return CheckEscapeSequence(text, escChar, escLen) == STORE_OK && text[escLen] != '\0';
+  return IsWellFormedEscape(text, escChar, escLen) != 0 && text[escLen] != '\0';
 }
 
 /* Scans one segment of a coded stream. STORE_BADTEXT for a faulty sequence or a segment
@@ -225,6 +224,21 @@ int InsertSegment(ViewInfo FAR* view, WORD FAR* para, WORD FAR* column,
 
 } // namespace
 
+int CheckStream(LPCSTR text, BYTE escChar, WORD escLen) {
+  const BYTE FAR* cursor = (const BYTE FAR*)text;
+  if (cursor[0] == '\0')
+    return STORE_OK;
+  for (;;) {
+    Segment segment;
+    int status = ScanSegment(cursor, escChar, escLen, &segment);
+    if (status != STORE_OK)
+      return status;
+    if (!segment.hasBreak || segment.next[0] == '\0')
+      return STORE_OK;
+    cursor = segment.next;
+  }
+}
+
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent) {
   const EscapeSpec FAR* escapes = view->escSpecPtr;
@@ -263,4 +277,15 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
   *pos = TextPosMake(para, column);
   extent->last = *pos;
   return status;
+}
+
+WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen) {
+  if (sequence == NULL || escLen == 0 || sequence[0] != escChar ||
+      sequence[escLen - 1] != escChar)
+    return 0;
+  for (WORD i = 1; i + 1 < escLen; i++) {
+    if (sequence[i] == escChar || sequence[i] == '\0')
+      return 0;
+  }
+  return 1;
 }

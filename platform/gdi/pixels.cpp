@@ -98,6 +98,7 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
   GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, clip);
   if (box.Empty()) return;
   if (t->record) GdiRecordFill(t->record, box.left, box.top, box.right, box.bottom, op, src);
+  SurfaceDamage(t->surface, box.left, box.top, box.right, box.bottom);
   if (!t->region) {
     FillBox(t, box, op, src);
     return;
@@ -112,6 +113,7 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
 void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
   if (!GdiTargetVisible(t, x, y)) return;
   if (t->record) GdiRecordFill(t->record, x, y, x + 1, y + 1, op, src);
+  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   *pixel = op(*pixel, src);
 }
@@ -125,6 +127,7 @@ static uint32_t BlendChannel(uint32_t ink, uint32_t paper, uint32_t coverage, in
 void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
                     uint32_t paper) {
   if (coverage == 0 || !GdiTargetVisible(t, x, y)) return;
+  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   uint32_t result = 0;
   for (int shift = 0; shift <= 16; shift += 8) {

@@ -28,7 +28,7 @@ void SurfaceFreePixels(uint32_t* pixels) {
 Surface* SurfaceCreate(int width, int height, uint32_t fill) {
   uint32_t* pixels;
   if (!SurfaceAllocPixels(width, height, &pixels)) return nullptr;
-  Surface* s = new (std::nothrow) Surface{0, 0, 0, 0, nullptr};
+  Surface* s = new (std::nothrow) Surface();
   if (!s) {
     SurfaceFreePixels(pixels);
     return nullptr;
@@ -38,7 +38,12 @@ Surface* SurfaceCreate(int width, int height, uint32_t fill) {
 }
 
 void SurfaceAdopt(Surface* s, const GdiBox& box, uint32_t* pixels, uint32_t fill) {
-  Surface next = {box.left, box.top, pixels ? box.Width() : 0, pixels ? box.Height() : 0, pixels};
+  Surface next = Surface();
+  next.left = box.left;
+  next.top = box.top;
+  next.width = pixels ? box.Width() : 0;
+  next.height = pixels ? box.Height() : 0;
+  next.pixels = pixels;
   if (pixels) std::fill(pixels, pixels + (size_t)next.width * next.height, fill);
   GdiBox keep = GdiBoxIntersect(SurfaceBox(s), SurfaceBox(&next));
   if (s->pixels && !keep.Empty()) {
@@ -48,6 +53,7 @@ void SurfaceAdopt(Surface* s, const GdiBox& box, uint32_t* pixels, uint32_t fill
   }
   SurfaceFreePixels(s->pixels);
   *s = next;
+  SurfaceDamage(s, next.left, next.top, next.left + next.width, next.top + next.height);
 }
 
 void SurfaceDestroy(Surface* s) {
@@ -60,6 +66,7 @@ void SurfaceFill(Surface* s, int left, int top, int right, int bottom, uint32_t 
   GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, SurfaceBox(s));
   for (int row = box.top; row < box.bottom; row++)
     std::fill(SurfacePixel(s, box.left, row), SurfacePixel(s, box.left, row) + box.Width(), pixel);
+  SurfaceDamage(s, box.left, box.top, box.right, box.bottom);
 }
 
 bool SurfaceWritePng(const Surface* s, const char* path) {

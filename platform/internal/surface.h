@@ -11,6 +11,10 @@
  *
  * Sizes are checked before they are multiplied: no surface holds more than
  * SURFACE_MAX_PIXELS pixels, and asking for more fails instead of allocating.
+ *
+ * Every write widens the surface's damage: the bounding box, in device coordinates, of what
+ * changed since a display back end last put the surface on the screen (and cleared it).
+ * Headless nobody reads it.
  */
 #ifndef WIN16_SURFACE_H
 #define WIN16_SURFACE_H
@@ -25,12 +29,33 @@
 #define SURFACE_MAX_PIXELS ((size_t)1 << 28)
 
 struct Surface {
-  int left;         /* device x of the first pixel of each row */
-  int top;          /* device y of the first row */
   int width;        /* >= 0 */
   int height;       /* >= 0 */
   uint32_t* pixels; /* width * height pixels, 0x00RRGGBB; null when empty */
+  int damageLeft;   /* changed since last shown: [left, right) x [top, bottom), */
+  int damageTop;    /* device coordinates within the surface; empty when left >= right */
+  int damageRight;
+  int damageBottom;
+  int left;         /* device x of the first pixel of each row (0 unless a window's) */
+  int top;          /* device y of the first row */
 };
+
+/* Widens the damage by [left, right) x [top, bottom) (already clipped to the surface). */
+inline void SurfaceDamage(Surface* s, int left, int top, int right, int bottom) {
+  if (left >= right || top >= bottom) return;
+  if (s->damageLeft >= s->damageRight) {
+    s->damageLeft = left, s->damageTop = top, s->damageRight = right, s->damageBottom = bottom;
+    return;
+  }
+  if (left < s->damageLeft) s->damageLeft = left;
+  if (top < s->damageTop) s->damageTop = top;
+  if (right > s->damageRight) s->damageRight = right;
+  if (bottom > s->damageBottom) s->damageBottom = bottom;
+}
+
+inline void SurfaceClearDamage(Surface* s) {
+  s->damageLeft = s->damageTop = s->damageRight = s->damageBottom = 0;
+}
 
 /* COLORREF (0x00BBGGRR) to and from a surface pixel (0x00RRGGBB). */
 inline uint32_t SurfacePixelFromColor(uint32_t colorref) {
@@ -60,7 +85,7 @@ void SurfaceFreePixels(uint32_t* pixels);
 Surface* SurfaceCreate(int width, int height, uint32_t fill);
 /* Makes s cover `box` with `pixels` (from SurfaceAllocPixels for box's size, owned by s
    from now on), keeping the pixels the old and new boxes share; the others get `fill`.
-   Cannot fail: the allocation was done before. */
+   The whole new area is damaged. Cannot fail: the allocation was done before. */
 void SurfaceAdopt(Surface* s, const GdiBox& box, uint32_t* pixels, uint32_t fill);
 void SurfaceDestroy(Surface* s);
 /* Fills the device rectangle [left, right) x [top, bottom), clipped to the surface. */

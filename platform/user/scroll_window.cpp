@@ -51,6 +51,7 @@ void MoveArea(UserWindow* w, const GdiBox& a, int dx, int dy) {
     w->update.Add(uncovered);
     w->erasePending = true;
   }
+  SurfaceDamage(w->surface, dst.left, dst.top, dst.right, dst.bottom);
 }
 
 void MoveChildren(HWND hwnd, int dx, int dy) {

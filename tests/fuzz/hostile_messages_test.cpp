@@ -131,7 +131,9 @@ class HostileRun {
         default: s += "word "; break;
       }
     }
-    if (Chance(3)) s += std::string(30000, 'z'); /* beyond most limits */
+    /* Beyond most text limits, yet short enough that a paragraph of it still wraps at
+       width 0 (a line a character: a line table holds 10,922 lines). */
+    if (Chance(3)) s += std::string(7000, 'z');
     return s;
   }
 

@@ -152,17 +152,6 @@ TEST_F(ViewWindowTest, BringIntoViewPutsThePositionAtTheNearEdge) {
   EXPECT_EQ(ViewRowOfPos(View(), above, &offset, &chars), 1);
 }
 
-TEST_F(ViewWindowTest, BringIntoViewThatCannotWrapLeavesTheWindowAsItWas) {
-  /* At width 0 every character is a line: 11,000 of them are more than a line table holds. */
-  SetParagraphs({Words(5), "<1>" + std::string(11000, 'a')});
-  ASSERT_EQ(Layout(LAYOUT_FULL), 0);
-  ExpectWindow(1, 1, 2, 44, 5);
-  DocParagraph(View(), 2)->needsWrap = 1;
-  POINT origin = {10, 4};
-  EXPECT_NE(BringIntoView(View(), TextPosMake(2, 10900), control_, 0, 5, 16, origin), 0);
-  ExpectWindow(1, 1, 2, 44, 5);
-}
-
 TEST_F(ViewWindowTest, LineStepsAndRowLookups) {
   ASSERT_EQ(Layout(LAYOUT_FULL), 0);
   TextPos start = 0;

@@ -4,8 +4,8 @@
  * the editing commands drive them, and a record of what the control said and was sent.
  *
  * Geometry: the parent answers font requests for code byte 1 with a built-in "Fixed" font
- * 8 pixels wide and 16 high (the default sequence is <1>), 2 with one 12 wide. Client
- * area 101 x 168 by default: leftMargin 10, topMargin 4, lineHeight 16, wrapWidth 81 - so
+ * 8 pixels wide and 16 high (the default sequence is <1>), 2 with one 12 wide, 3 with one
+ * 6 wide. Client area 101 x 168 by default: leftMargin 10, topMargin 4, lineHeight 16, wrapWidth 81 - so
  * a line holds at most ten 8-pixel characters - and pageLines 10.
  *
  * Notation: <c> stands for the sequence ESC c ESC; a paragraph that does not begin with a
@@ -29,15 +29,19 @@ class ScrollTest : public ::testing::Test {
  protected:
   virtual int ClientWidth() const { return 101; }
   virtual int ClientHeight() const { return 8 + 16 * 10; }
+  /* The creation record: escape byte kEsc, kEscLen-byte sequences, default <1>, maxText
+     60000. */
+  virtual ViewCreateParams CreationParams() const;
 
   void SetUp() override;
   void TearDown() override;
 
   ViewInfo* View() const;
-  /* The creation record of the fixture's control: sequences <c>, default <1>. */
-  static ViewCreateParams CreationRecord();
   /* Replaces the document; a full re-layout is due. */
   void SetParagraphs(const std::vector<std::string>& notation);
+  /* Replaces the text through VM_SETTEXT with the coded stream of the notation (CR LF
+     between paragraphs), lets the control paint it, then forgets what was recorded. */
+  void LoadText(const std::string& notation);
   /* Lays the window out from (para, column) and paints it whole, brings the thumb up to
      date, then forgets what was recorded so far. */
   void Show(WORD para = 1, WORD column = 1);
@@ -67,6 +71,14 @@ class ScrollTest : public ::testing::Test {
   /* Text of the display line on row (from 1) of the window, CR left out. */
   std::string RowText(WORD row) const;
 
+  /* For fixtures built on this one: the parent's answer to the requests other than the
+     font requests (VPM_WORDSELECT, VPM_ESCAPECHANGE, VPM_ESCAPEMIX, VPM_CLICK; its reply
+     is 0), and the end of every message the control handled. */
+  virtual void OnParentRequest(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)message, (void)wParam, (void)lParam;
+  }
+  virtual void OnControlMessageDone(UINT message) { (void)message; }
+
   HWND parent_ = 0;
   HWND control_ = 0;
 
@@ -79,7 +91,7 @@ class ScrollTest : public ::testing::Test {
 
   static ScrollTest* active_;
   static WNDPROC controlProc_;
-  HFONT fonts_[3] = {0, 0, 0};
+  HFONT fonts_[4] = {0, 0, 0, 0};
   std::vector<int> notes_;
   std::vector<UINT> sent_;
   EditExtent extent_ = {0, 0, 0, 0};

@@ -71,7 +71,7 @@ const char kText[] =
 
 TEST_P(WindowSizeTest, MadeAtTheSizeItSettles) {
   const SizeCase& c = GetParam();
-  ViewCreateParams params = CreationRecord();
+  ViewCreateParams params = CreationParams();
   HWND control = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, c.x, c.y, c.width,
                               c.height, parent_, (HMENU)8, 0, &params);
   ASSERT_NE(control, 0);

@@ -9,7 +9,6 @@
 
 #include "control/messages.h"
 #include "doc_checker.h"
-#include "store/sequence_check.h"
 #include "store/stream_insert.h"
 #include "store/store_status.h"
 #include "store/text_export.h"
@@ -257,22 +256,20 @@ TEST(InsertStreamTest, RoundTripThroughExport) {
 namespace {
 
 /* The one form a sequence from outside may have, for every length. */
-TEST(CheckEscapeSequenceTest, TheEscapeByteFirstAndLastAndNowhereElse) {
+TEST(IsWellFormedEscapeTest, TheEscapeByteFirstAndLastAndNowhereElse) {
   const struct {
     WORD escLen;
     const char* bytes; /* '~' stands for the escape byte */
-    int status;
+    WORD wellFormed;
   } rows[] = {
-      {3, "~1~", STORE_OK},        {1, "~", STORE_OK},          {2, "~~", STORE_OK},
-      {4, "~\r\n~", STORE_OK},     {3, "~1x", STORE_BADTEXT},   {3, "x1~", STORE_BADTEXT},
-      {3, "~~~", STORE_BADTEXT},   {5, "~1~2~", STORE_BADTEXT}, {1, "x", STORE_BADTEXT},
-      {0, "", STORE_BADTEXT},
+      {3, "~1~", 1}, {1, "~", 1},     {2, "~~", 1},    {4, "~\r\n~", 1}, {3, "~1x", 0},
+      {3, "x1~", 0}, {3, "~~~", 0},   {5, "~1~2~", 0}, {1, "x", 0},      {0, "", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.bytes) + " escLen " + std::to_string(row.escLen));
-    EXPECT_EQ(row.status, CheckEscapeSequence((const BYTE*)row.bytes, '~', row.escLen));
+    EXPECT_EQ(row.wellFormed, IsWellFormedEscape((const BYTE*)row.bytes, '~', row.escLen));
   }
-  EXPECT_EQ(STORE_BADTEXT, CheckEscapeSequence(nullptr, '~', 3));
+  EXPECT_EQ(0, IsWellFormedEscape(nullptr, '~', 3));
 }
 
 } // namespace
