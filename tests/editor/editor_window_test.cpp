@@ -145,7 +145,8 @@ protected:
 
   // Runs a shell command on the virtual display; its output.
   std::string Sh(const std::string& command) {
-    std::string full = "DISPLAY=" + name_ + " " + command + " 2>&1";
+    // Exported, so every command of a pipeline talks to the test's display.
+    std::string full = "export DISPLAY=" + name_ + "; (" + command + ") 2>&1";
     FILE* pipe = popen(full.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -272,15 +273,20 @@ TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
   Keys("ctrl+s");
   EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Latin and Cyrillic typed, saved as UTF-8";
   Type("xyz");
-  Keys("ctrl+z");
-  Keys("ctrl+s");
-  EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took the typing back";
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("Hello\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took back the typing since End, one step";
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("Hello abc Домxyz\n", ReadFile(Path("doc.txt"))) << "a second Ctrl+Z put it back";
   Keys("Home shift+End ctrl+c");
-  EXPECT_EQ("Hello abc Дом", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
-  Sh("printf 'Καλη' | xclip -i -selection clipboard");
-  SleepMs(200);
+  EXPECT_EQ("Hello abc Домxyz", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
+  // xclip serves the selection from a background process: not from the pipe Sh reads.
+  Sh("printf 'Καλη' | xclip -i -selection clipboard >/dev/null 2>&1");
+  // Wait until it holds the selection.
+  for (int waited = 0; waited < 5000 && Sh("xclip -o -selection clipboard") != "Καλη"; waited += 50)
+    SleepMs(50);
+  ASSERT_EQ("Καλη", Sh("xclip -o -selection clipboard"));
   Keys("End ctrl+v ctrl+s");
-  EXPECT_EQ("Hello abc ДомΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+  EXPECT_EQ("Hello abc ДомxyzΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
 }
 
 // The window manager's close button: WM_DELETE_WINDOW, as a window manager sends it.
