@@ -1,7 +1,7 @@
 /*
  * hostile_messages_test.cpp - a randomised run of hostile input against the control, the
  * way a careless or malicious host would drive it: creation records with odd escape
- * specifications and malformed default sequences, windows of every size the coordinates
+ * settings and malformed default sequences, windows of every size the coordinates
  * allow at any place, malformed coded streams, null pointers, buffers too small, unknown
  * codes, bogus handles. Every message built so far is among them; typing, navigation keys,
  * the mouse, the clipboard, undo, search, printing and the escape messages join the action
