@@ -8,6 +8,9 @@
 #include "control/settings.h"
 
 #include "control/geometry.h"
+#include "control/messages.h"
+#include "control/parent_protocol.h"
+#include "display/paint.h"
 
 /* The metrics of font on a DC of the control. RETURNS 0; 1 when the handle is not a font
    (a pen would be selected without complaint and leave the DC's font measured), there is
@@ -43,6 +46,7 @@ LRESULT HandleSetFont(HWND hwnd, ViewInfo FAR* view, HFONT font) {
   }
   view->layoutValid = 0;
   InvalidateRect(hwnd, NULL, TRUE);
+  if (SettleLayout(hwnd, view) != 0) NotifyParent(hwnd, VN_ERROR); /* as a paint would */
   return 0;
 }
 

@@ -173,24 +173,10 @@ static void FollowDrag(HWND hwnd, ViewInfo FAR* view, WORD code) {
   ExtendSelection(hwnd, view, code == SB_LINEUP ? VK_UP : VK_DOWN, &oldCaret, &oldSel);
 }
 
-/* While a full re-layout is pending (a new size or font, new text) the window's rows
-   belong to the former geometry: a step from them would be declared laid out with more
-   rows than fit, or stale lines. The window is laid out anew from viewTop first, as the
-   next paint would have done, and repainted whole. RETURNS 0; 1 when that fails. */
-static WORD LayOutPendingWindow(HWND hwnd, ViewInfo FAR* view) {
-  if (view->layoutValid != 0) return 0;
-  POINT origin = {view->caret.leftMargin, view->caret.topMargin};
-  if (LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
-                 LAYOUT_FULL) != 0)
-    return 1;
-  view->layoutValid = 1;
-  InvalidateRect(hwnd, NULL, TRUE);
-  return 0;
-}
-
 WORD ScrollView(HWND hwnd, ViewInfo FAR* view, WORD code, WORD position) {
   if (view->pageLines == 0) return 0; /* never sized: nothing to scroll */
-  if (LayOutPendingWindow(hwnd, view) != 0) return 1;
+  /* A resize, font or text not yet painted: step from lines wrapped for what is now. */
+  if (LayoutIfDue(view, hwnd) != 0) return 1;
   WORD total = TotalLines(view, hwnd, (WORD)view->wrapWidth);
   if (total <= 1) return 0; /* a document of one line does not scroll */
   ScrollStep step = {0, 0};

@@ -71,6 +71,18 @@ WORD LayoutView(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines,
   return PlaceViewLines(view, origin, lineHeight);
 }
 
+WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd) {
+  if (view->layoutValid != 0) return 0;
+  view->layoutValid = 1;
+  POINT origin = {view->caret.leftMargin, view->caret.topMargin};
+  if (LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
+                 LAYOUT_FULL) == 0)
+    return 0;
+  /* The window is half built: the next paint (or scroll) lays it out again. */
+  view->layoutValid = 0;
+  return 1;
+}
+
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,
                    int16_t lineHeight, POINT origin) {
   int mode = LAYOUT_FILL_DOWN;

@@ -16,7 +16,7 @@ struct FaultPlan {
   int failing; /* failing calls still to come, >= 0; 0 = not injecting */
 };
 
-const int kFaultKinds = 4; /* index = HOST_FAIL_* value; 0 unused */
+const int kFaultKinds = 5; /* index = HOST_FAIL_* value; 0 unused */
 FaultPlan g_plans[kFaultKinds];
 int g_calls[kFaultKinds];  /* calls asked so far, per kind, outside suspension */
 int g_suspended;           /* nesting depth of HostFailSuspend (1) */

@@ -1,7 +1,8 @@
 // The editor in a real window on a virtual X server (Xvfb), driven as a person drives it
 // with xdotool and xclip: the window shows the file's text, a drag selects, the scroll bar
-// scrolls with the mouse, typing Latin and Cyrillic goes in, Ctrl+Z takes it back, a copy
-// reaches other programs through the X clipboard, a save writes UTF-8, closing ends the
+// scrolls with the mouse, typing Latin, Cyrillic, Greek and Baltic letters goes in, Ctrl+Z
+// takes it back, a copy reaches other programs through the X clipboard and their text pastes
+// in, a save writes UTF-8, the language bar and its shortcuts switch languages, closing ends the
 // program, and a lost X connection ends it after saving the text to a recovery file. Where
 // Xvfb cannot start, every test skips with a message.
 #include <fcntl.h>
@@ -196,17 +197,6 @@ protected:
     SleepMs(400);
   }
 
-  // Whether the control inserts typed text yet: a headless editor types into a file.
-  /* Whether typing text and saving leaves exactly that text in a file. A character outside
-     the first language needs the control to take a new language sequence for typing. */
-  bool ControlTypes(const std::string& text) {
-    std::string probe = Path("probe.txt");
-    WriteFile(probe, "");
-    std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + EDITOR_PROGRAM + "' --screenshot '" +
-                          Path("probe.png") + "' --keys '" + text + "{Ctrl+S}' '" + probe + "' >/dev/null 2>&1";
-    return system(command.c_str()) == 0 && ReadFile(probe) == text;
-  }
-
   std::string dir_, name_;
   pid_t server_ = 0, editor_ = 0;
   Display* display_ = nullptr;
@@ -264,21 +254,24 @@ TEST_F(EditorWindow, TheScrollBarScrollsWithTheMouse) {
 }
 
 TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
-  if (!ControlTypes("z") || !ControlTypes("Д"))
-    GTEST_SKIP() << "the control does not insert typed text in every language yet";
   WriteFile(Path("doc.txt"), "Hello\n");
   OpenEditor(Path("doc.txt"));
   Keys("End");
   Type(" abc Дом");
   Keys("ctrl+s");
   EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Latin and Cyrillic typed, saved as UTF-8";
+  // xdotool types each of these through one spare keycode: the presses differ only in
+  // their place in the sequence, and each must give its own character.
+  Type(" Καλη ąčę");
+  Keys("ctrl+s");
+  EXPECT_EQ("Hello abc Дом Καλη ąčę\n", ReadFile(Path("doc.txt"))) << "Greek and Baltic letters typed";
   Type("xyz");
   Keys("ctrl+z ctrl+s");
   EXPECT_EQ("Hello\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took back the typing since End, one step";
   Keys("ctrl+z ctrl+s");
-  EXPECT_EQ("Hello abc Домxyz\n", ReadFile(Path("doc.txt"))) << "a second Ctrl+Z put it back";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz\n", ReadFile(Path("doc.txt"))) << "a second Ctrl+Z put it back";
   Keys("Home shift+End ctrl+c");
-  EXPECT_EQ("Hello abc Домxyz", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
   // xclip serves the selection from a background process: not from the pipe Sh reads.
   Sh("printf 'Καλη' | xclip -i -selection clipboard >/dev/null 2>&1");
   // Wait until it holds the selection.
@@ -286,7 +279,27 @@ TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
     SleepMs(50);
   ASSERT_EQ("Καλη", Sh("xclip -o -selection clipboard"));
   Keys("End ctrl+v ctrl+s");
-  EXPECT_EQ("Hello abc ДомxyzΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyzΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+}
+
+// A coded file keeps its languages on disk, so the save shows which language the text took.
+TEST_F(EditorWindow, TheLanguageBarAndShortcutsSwitchLanguages) {
+  WriteFile(Path("doc.coded"), "~E~Hello\n");
+  OpenEditor(Path("doc.coded"));
+  Keys("End ctrl+4");
+  Type("ab");
+  Keys("ctrl+s");
+  EXPECT_EQ("~E~Hello~G~ab\n", ReadFile(Path("doc.coded"))) << "Ctrl+4: what is typed next is Greek";
+  Click(440, 14); // Turkish, the fifth entry of the language bar
+  Type("cd");
+  Keys("ctrl+s");
+  EXPECT_EQ("~E~Hello~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the bar switched to Turkish";
+  Keys("Home shift+Right shift+Right ctrl+3 ctrl+s");
+  EXPECT_EQ("~R~He~E~llo~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the selection became Russian";
+  // Applying a language is no edit: Ctrl+Z takes back the typing (one edit, as it went on
+  // where it stopped) and leaves the language applied since.
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("~R~He~E~llo\n", ReadFile(Path("doc.coded")));
 }
 
 // The window manager's close button: WM_DELETE_WINDOW, as a window manager sends it.
