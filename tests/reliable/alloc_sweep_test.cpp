@@ -22,7 +22,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fuzz/fuzz_host.h"
+#include "fuzz/driver/fuzz_host.h"
 #include "print/print_job.h"
 #include "winhost.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "control/instance.h"
-#include "fuzz/fuzz_host.h"
+#include "fuzz/driver/fuzz_host.h"
 #include "print/print_job.h"
 #include "winhost.h"
 

@@ -8,7 +8,7 @@
 
 #include "control/instance.h"
 #include "store/document.h"
-#include "fuzz/fuzz_host.h"
+#include "fuzz/driver/fuzz_host.h"
 #include "winhost.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/message_driver.h"
+#include "fuzz/driver/message_driver.h"
 
 namespace {
 

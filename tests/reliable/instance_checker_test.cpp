@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "control/instance.h"
-#include "fuzz/fuzz_host.h"
+#include "fuzz/driver/fuzz_host.h"
 #include "store/document.h"
 #include "store/line_table.h"
 #include "support/instance_checker.h"

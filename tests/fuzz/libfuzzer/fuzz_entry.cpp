@@ -8,7 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "fuzz/message_driver.h"
+#include "fuzz/driver/message_driver.h"
 
 namespace {
 

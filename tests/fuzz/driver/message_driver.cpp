@@ -5,7 +5,7 @@
  * messages; the operation table is indexed by the operation byte. Mouse presses are always
  * followed by their release in the queue, since the drag loop runs until it sees one.
  */
-#include "fuzz/message_driver.h"
+#include "fuzz/driver/message_driver.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "control/instance.h"
-#include "fuzz/fuzz_host.h"
-#include "fuzz/fuzz_input.h"
+#include "fuzz/driver/fuzz_host.h"
+#include "fuzz/driver/fuzz_input.h"
 #include "winhost.h"
 
 namespace {
@@ -245,20 +245,24 @@ void OpUndo(Session* s) {
   Send(s, s->in.Below(3) != 0 ? VM_UNDO : VM_CANUNDO, 0, 0);
 }
 
-/* Sides below this, with the scroll bar, leave a client area of 3 pixels or less: such
-   windows do not settle yet: a paint leaves their layout pending. */
-enum { kMinSide = 24 };
-
+/* A new place and size: a table of sizes (tiny, narrower than the scroll bar, wider than
+   the parent, the largest the coordinates allow), or any size, at the usual place or at
+   one partly off the parent and the screen. */
 void OpResize(Session* s) {
   static const POINT kSizes[] = {{200, 100}, {101, 168}, {60, 40}, {400, 300}, {30, 260},
-                                 {590, 440}, {24, 24}, {300, 17}};
-  POINT size = kSizes[s->in.Below(8)];
+                                 {590, 440}, {24, 24},   {300, 17}, {1, 1},     {2, 1},
+                                 {3, 260},   {0, 0},     {1000, 32767}, {32767, 32767},
+                                 {17, 60},   {700, 50}};
+  POINT size = kSizes[s->in.Below(16)];
   if (s->in.Below(3) == 0) {
-    size.x = (int16_t)(kMinSide + s->in.Below(590 - kMinSide));
-    size.y = (int16_t)(kMinSide + s->in.Below(440 - kMinSide));
+    size.x = (int16_t)s->in.Below(600);
+    size.y = (int16_t)s->in.Below(450);
   }
+  static const POINT kPlaces[] = {{10, 10}, {10, 10}, {10, 10}, {-30, -20}, {600, 400},
+                                  {-5000, 10}, {10, 470}, {0, 0}};
+  POINT place = kPlaces[s->in.Below(8)];
   s->stats->messages++; /* WM_SIZE, sent by the system */
-  MoveWindow(s->control, 10, 10, size.x, size.y, TRUE);
+  MoveWindow(s->control, place.x, place.y, size.x, size.y, s->in.Below(4) != 0);
 }
 
 void OpSetFont(Session* s) {

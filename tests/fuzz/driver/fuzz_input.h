@@ -3,8 +3,8 @@
  * streams (well formed, or breaking the stream rules), escape sequences, typed characters
  * in several code pages, index pairs near the text's edges.
  */
-#ifndef POLYEDIT_TESTS_FUZZ_FUZZ_INPUT_H
-#define POLYEDIT_TESTS_FUZZ_FUZZ_INPUT_H
+#ifndef POLYEDIT_TESTS_FUZZ_DRIVER_FUZZ_INPUT_H
+#define POLYEDIT_TESTS_FUZZ_DRIVER_FUZZ_INPUT_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -42,4 +42,4 @@ BYTE FuzzTypedChar(FuzzInput* in);
 /* A character index: 0, small, near the text length, beyond it, or 0xFFFF. */
 WORD FuzzIndex(FuzzInput* in, WORD textLength);
 
-#endif /* POLYEDIT_TESTS_FUZZ_FUZZ_INPUT_H */
+#endif /* POLYEDIT_TESTS_FUZZ_DRIVER_FUZZ_INPUT_H */

@@ -13,8 +13,8 @@
  * ends the session and is returned, with the operations that led to it. Every input is a
  * valid session: missing bytes read as 0.
  */
-#ifndef POLYEDIT_TESTS_FUZZ_MESSAGE_DRIVER_H
-#define POLYEDIT_TESTS_FUZZ_MESSAGE_DRIVER_H
+#ifndef POLYEDIT_TESTS_FUZZ_DRIVER_MESSAGE_DRIVER_H
+#define POLYEDIT_TESTS_FUZZ_DRIVER_MESSAGE_DRIVER_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -37,4 +37,4 @@ enum { FUZZ_MAX_OPERATIONS = 160 };
    first fault, naming the operations before it. */
 std::string FuzzRunOne(const uint8_t* data, size_t size, FuzzRunStats* stats);
 
-#endif /* POLYEDIT_TESTS_FUZZ_MESSAGE_DRIVER_H */
+#endif /* POLYEDIT_TESTS_FUZZ_DRIVER_MESSAGE_DRIVER_H */

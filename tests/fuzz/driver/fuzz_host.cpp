@@ -1,7 +1,7 @@
 /*
  * fuzz_host.cpp - the hostile-run host: parent window, fonts, script, pump and checks.
  */
-#include "fuzz/fuzz_host.h"
+#include "fuzz/driver/fuzz_host.h"
 
 #include <stdio.h>
 #include <string.h>

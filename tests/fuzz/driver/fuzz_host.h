@@ -12,8 +12,8 @@
  * Cyrillic (code page 1251), '4' an outline serif for Greek (1253), both 15 high; other
  * codes get the font of '1'.
  */
-#ifndef POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H
-#define POLYEDIT_TESTS_FUZZ_FUZZ_HOST_H
+#ifndef POLYEDIT_TESTS_FUZZ_DRIVER_FUZZ_HOST_H
+#define POLYEDIT_TESTS_FUZZ_DRIVER_FUZZ_HOST_H
 
 #include <string>
 #include <vector>

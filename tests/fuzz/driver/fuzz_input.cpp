@@ -1,7 +1,7 @@
 /*
  * fuzz_input.cpp - texts made from fuzz input bytes.
  */
-#include "fuzz/fuzz_input.h"
+#include "fuzz/driver/fuzz_input.h"
 
 namespace {
 
