@@ -262,7 +262,9 @@ void OpResize(Session* s) {
                                   {-5000, 10}, {10, 470}, {0, 0}};
   POINT place = kPlaces[s->in.Below(8)];
   s->stats->messages++; /* WM_SIZE, sent by the system */
-  MoveWindow(s->control, place.x, place.y, size.x, size.y, s->in.Below(4) != 0);
+  /* Always with a repaint: a host that moves without one takes the repaint upon itself,
+     and until it asks for it the new size's layout stays due. */
+  MoveWindow(s->control, place.x, place.y, size.x, size.y, TRUE);
 }
 
 void OpSetFont(Session* s) {
