@@ -1,10 +1,12 @@
 #!/bin/sh
 # The message fuzzer's long run: builds the fuzz configuration (clang, libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer, the moving allocator) in build/fuzz and
-# runs it for the seconds given (default 1800) on as many jobs as given (default 1),
-# starting from the seed corpus and the regression cases in tests/fuzz. The corpus it grows
-# stays in build/fuzz/corpus; an input that faults is written to build/fuzz/crashes and
-# belongs, once fixed, in tests/fuzz/regressions. Prints the figures of every job at the end.
+# runs it for the seconds given (default 1800) in as many parallel processes as given
+# (default 1), in libFuzzer's fork mode, which goes on after a fault, starting from the seed
+# corpus and the regression cases in tests/fuzz. The corpus it grows stays in
+# build/fuzz/corpus; every input that faults is written to build/fuzz/crashes and belongs,
+# once fixed, in tests/fuzz/regressions. At the end it prints the figures of all processes
+# added up and the first line of each fault, read by running each faulting input again.
 #   sh scripts/run-fuzz.sh [seconds] [jobs]
 set -eu
 seconds=${1:-1800}
@@ -15,24 +17,25 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_TOOLCHAIN_FILE=cmake/i386.
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
   -DPOLYEDIT_TEST_BUILD=ON -DPOLYEDIT_FUZZ=ON
 cmake --build build/fuzz -j "$(nproc)" --target message_fuzzer
-mkdir -p build/fuzz/corpus build/fuzz/crashes build/fuzz/logs
-rm -f build/fuzz/logs/*
+mkdir -p build/fuzz/corpus build/fuzz/crashes
+rm -f build/fuzz/figures build/fuzz/run.log
 # fontconfig keeps a few bytes it never frees; nothing of ours is allowed to.
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-job=1
-while [ "$job" -le "$jobs" ]; do
-  build/fuzz/bin/message_fuzzer -max_total_time="$seconds" -max_len=600 -timeout=60 \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/crashes/ \
-    build/fuzz/corpus tests/fuzz/corpus tests/fuzz/regressions \
-    > "build/fuzz/logs/job$job.log" 2>&1 &
-  job=$((job + 1))
-done
+export POLYEDIT_FUZZ_FIGURES="$(pwd)/build/fuzz/figures"
 status=0
-wait || status=$?
-for log in build/fuzz/logs/job*.log; do
-  echo "$log:"
-  grep -E '^(fuzz-figures|polyedit fuzz fault|==[0-9]+==ERROR|SUMMARY|stat::number_of_executed_units)' "$log" | tail -n 6
+build/fuzz/bin/message_fuzzer -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 \
+  -ignore_ooms=1 -max_total_time="$seconds" -max_len=600 -timeout=60 -rss_limit_mb=4096 \
+  -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus tests/fuzz/corpus \
+  tests/fuzz/regressions > build/fuzz/run.log 2>&1 || status=$?
+awk '{ i += $1; m += $2; c += $3; s += $4; e += $5 }
+     END { printf "inputs %d, messages %d, checks %d, settled screens %d, equal to a fresh paint %d\n", i, m, c, s, e }' \
+  build/fuzz/figures
+echo "faulting inputs: $(ls build/fuzz/crashes | wc -l)"
+for crash in build/fuzz/crashes/*; do
+  [ -f "$crash" ] || continue
+  reason=$(build/fuzz/bin/message_fuzzer "$crash" 2>&1 |
+           grep -m1 -E 'polyedit fuzz fault|ERROR: (Address|Leak)Sanitizer|runtime error' || true)
+  echo "$crash: $reason"
 done
-ls build/fuzz/crashes
 exit "$status"
