@@ -180,3 +180,20 @@ TEST_F(FoundFaultTest, AFullLayoutStartsInsideTheDocument) {
   EXPECT_EQ(FuzzCheck(), "");
   EXPECT_EQ(FuzzSettleAndCompare(), "");
 }
+
+/* A control reaching out of its parent keeps pixels only where it can be seen. An edit that
+   moved rows up from the hidden part moved nothing there, and those rows kept what they
+   showed before: ScrollDC did not report them, so the redisplay never repainted them. */
+TEST_F(FoundFaultTest, RowsMovedFromTheHiddenPartAreRepainted) {
+  Start(FuzzPlainParams());
+  ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM) "~1~\r\nword \xE1\xE2\xE3 "), 0);
+  SetFocus(control_);
+  SendMessage(control_, WM_CHAR, '.', 1);
+  MoveWindow(control_, 600, 400, 30, 260, TRUE); /* one character a line, the lower part hidden */
+  SendMessage(control_, WM_CHAR, 'b', 4);
+  SendMessage(control_, WM_CHAR, 0xE8, 4);
+  SendMessage(control_, VM_SETSEL, 1, MAKELPARAM(1, 13));
+  SendMessage(control_, WM_CHAR, 'a', 1); /* twelve lines go, one comes */
+  EXPECT_EQ(FuzzCheck(), "");
+  EXPECT_EQ(FuzzSettleAndCompare(), "");
+}
