@@ -13,6 +13,7 @@
 #include "store/doc_positions.h"
 #include "store/document.h"
 #include "store/line_table.h"
+#include "store/stream_insert.h"
 #include "winhost.h"
 
 namespace {
@@ -68,9 +69,8 @@ std::string CheckDocumentPart(const ViewInfo* view) {
   return "";
 }
 
-bool WellFormedSequence(const BYTE* sequence, const EscapeSpec& spec) {
-  return sequence != nullptr && sequence[0] == spec.escChar &&
-         sequence[spec.escLen - 1] == spec.escChar;
+bool WellFormedSequence(const BYTE* sequence, const EscapeSpec& escapes) {
+  return sequence != nullptr && IsWellFormedEscape(sequence, escapes.escChar, escapes.escLen);
 }
 
 std::string CheckCaretAndSelection(HWND control, const ViewInfo* view) {
