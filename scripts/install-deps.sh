@@ -2,12 +2,17 @@
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
 # fontconfig, FreeType, Cairo) and outline fonts for the languages the demo shows.
+# With --bench it adds what the benchmark needs (the README's benchmark section): valgrind, GNU time and
+# the Qt 5 and QScintilla development packages the two peer widgets are built with.
 set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
   libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
   fonts-dejavu-core fonts-liberation fonts-freefont-ttf"
+BENCH_PACKAGES="valgrind time python3 qtbase5-dev libqscintilla2-qt5-dev"
+
+if [ "${1:-}" = "--bench" ]; then PACKAGES="$PACKAGES $BENCH_PACKAGES"; fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

@@ -47,6 +47,8 @@ const GdiPixelOp kRop2Ops[R2_WHITE + 1] = {
 
 } // namespace
 
+uint64_t gdiPixelsWritten = 0;
+
 GdiPixelOp GdiRop2Op(int rop2) {
   return rop2 >= R2_BLACK && rop2 <= R2_WHITE ? kRop2Ops[rop2] : nullptr;
 }
@@ -93,7 +95,10 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
   for (int y = top; y < bottom; y++) {
     uint32_t* row = GdiTargetPixel(t, 0, y);
     for (int x = left; x < right; x++)
-      if (!t->mask || GdiTargetVisible(t, x, y)) row[x] = op(row[x], src);
+      if (!t->mask || GdiTargetVisible(t, x, y)) {
+        row[x] = op(row[x], src);
+        gdiPixelsWritten++;
+      }
   }
 }
 
@@ -102,6 +107,7 @@ void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src
   if (t->record) GdiRecordFill(t->record, x, y, x + 1, y + 1, op, src);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   *pixel = op(*pixel, src);
+  gdiPixelsWritten++;
 }
 
 /* One channel (shift 0, 8 or 16) of ink over paper by coverage, rounded. */
@@ -122,6 +128,7 @@ void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t
     result |= (uint32_t)kept << shift;
   }
   *pixel = result;
+  gdiPixelsWritten++;
 }
 
 bool GdiSysColorBrush(HBRUSH brush, COLORREF* color) {

@@ -114,6 +114,9 @@ inline uint32_t* GdiTargetPixel(const GdiTarget* t, int x, int y) {
   return t->surface->pixels + (size_t)y * t->surface->width + x;
 }
 
+/* Pixels written by drawing calls since the process began (HostPixelsWritten). */
+extern uint64_t gdiPixelsWritten;
+
 /* A pixel operation: the new pixel from the destination and the source (pen, brush or
    copied pixel), all 0x00RRGGBB. */
 typedef uint32_t (*GdiPixelOp)(uint32_t dest, uint32_t src);
