@@ -2,8 +2,8 @@
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
 # fontconfig, FreeType, Cairo) and outline fonts for the languages the demo shows.
-# With --bench it adds what the benchmark needs (the README's benchmark section): valgrind, GNU time and
-# the Qt 5 and QScintilla development packages the two peer widgets are built with.
+# With --bench it adds what the benchmark needs (the README's benchmark section): valgrind,
+# GNU time and the Qt 5 and QScintilla development packages the peer widgets are built with.
 set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
