@@ -1,8 +1,8 @@
 #!/bin/sh
 # The benchmark (the README's benchmark section): installs what is missing (valgrind and the
-# Qt 5 and QScintilla development packages too), builds the control in a release configuration and
-# the two peer widgets with their own scripts, measures the workloads W1-W4 on all three
-# and prints the table, which is also left in build/bench-results/table.md.
+# Qt 5 and QScintilla development packages too), builds the control in a release
+# configuration and the two peer widgets with their own scripts, measures the workloads
+# W1-W4 on all three and prints the table, also left in build/bench-results/table.md.
 #   PEERS_DIR   the peers' harness (default: shared/peers beside the project)
 #   PEERS_OUT   where the peers build and keep results (default: build/peers); their
 #               programs and results are reused once made, unless BENCH_PEERS=rerun
