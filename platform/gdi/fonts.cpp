@@ -11,6 +11,8 @@
 #include <string.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "fault.h"
@@ -63,6 +65,7 @@ GdiFont* GdiFontCreate(const LOGFONT* request) {
   GdiFont* font = new (std::nothrow) GdiFont();
   if (!font) return nullptr;
   font->request = *request;
+  std::fill(std::begin(font->advances), std::end(font->advances), -1);
   CopyFace(font->request.lfFaceName, request->lfFaceName);
   const char* face = font->request.lfFaceName;
   bool builtin = IsBuiltinFace(face);
@@ -111,10 +114,9 @@ const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
   return glyph;
 }
 
-long GdiFontTextWidth(const GdiFont* font, const char* s, int count) {
-  long width = 0;
-  for (int i = 0; i < count; i++) width += GdiFontAdvance(font, (BYTE)s[i]);
-  return width;
+int GdiFontMeasureAdvance(const GdiFont* font, BYTE ch) {
+  font->advances[ch] = (int16_t)font->engine->advance(font, ch);
+  return font->advances[ch];
 }
 
 /* CreateFontIndirect (GDI.57): 0 when lf is null, the cell is larger than

@@ -9,9 +9,13 @@
  * on the printer.
  *
  * Invariants: metrics.tmHeight >= 1, metrics.tmAscent + metrics.tmDescent == tmHeight;
- * every advance is a whole number of pixels >= 0, and drawing moves by exactly it; a cached
- * glyph never changes for the font's life (glyphs of very large cells are not cached: they
- * are rasterised again into one scratch glyph).
+ * every advance is a whole number of pixels >= 0, and drawing moves by exactly it; an
+ * advance once in the font's table and a cached glyph never change for the font's life
+ * (glyphs of very large cells are not cached: they are rasterised again into one scratch
+ * glyph).
+ *
+ * Measuring is the hot path of wrapping and drawing: a run's width is a sum over the font's
+ * table of the 256 advances of its code page, each asked of the engine once, on first use.
  */
 #ifndef WIN16_GDI_FONT_H
 #define WIN16_GDI_FONT_H
@@ -52,7 +56,7 @@ struct GdiFont;
 /* What an engine provides. All routines take a font the engine itself filled in. */
 struct GdiFontEngine {
   const char* name;
-  /* Advance width of byte ch, >= 0. */
+  /* Advance width of byte ch, >= 0 (asked once per byte: the font keeps it). */
   int (*advance)(const GdiFont* font, BYTE ch);
   /* Fills glyph with the ink of ch; false when memory runs out. */
   bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph);
@@ -70,6 +74,7 @@ struct GdiFont {
   char face[LF_FACESIZE];               /* what GetTextFace reports */
   const GdiFontEngine* engine;          /* never null */
   void* engineData;                     /* the engine's own */
+  mutable int16_t advances[256];        /* each byte's advance, -1 until first asked */
   std::unique_ptr<GdiGlyph> cache[256]; /* rasterised glyphs, filled on first use */
   std::unique_ptr<GdiGlyph> scratch;    /* the last glyph of a cell too large to cache */
 };
@@ -83,8 +88,12 @@ GdiFont* GdiFontCreate(const LOGFONT* request);
 GdiFont* GdiFontCreateStock(void);
 void GdiFontDestroy(GdiFont* font);
 
+/* The engine's advance of ch, kept in the font's table. */
+int GdiFontMeasureAdvance(const GdiFont* font, BYTE ch);
+
 inline int GdiFontAdvance(const GdiFont* font, BYTE ch) {
-  return font->engine->advance(font, ch);
+  int advance = font->advances[ch];
+  return advance >= 0 ? advance : GdiFontMeasureAdvance(font, ch);
 }
 /* The glyph of ch; null when memory runs out. Valid until the next call for the same font
    (cached glyphs stay valid for the font's life). */
@@ -95,6 +104,10 @@ inline bool GdiFontOutline(const GdiFont* font, BYTE ch,
   return font->engine->outline && font->engine->outline(font, ch, face, glyphIndex);
 }
 /* Sum of the advances of count bytes of s (count >= 0). */
-long GdiFontTextWidth(const GdiFont* font, const char* s, int count);
+inline long GdiFontTextWidth(const GdiFont* font, const char* s, int count) {
+  long width = 0;
+  for (int i = 0; i < count; i++) width += GdiFontAdvance(font, (BYTE)s[i]);
+  return width;
+}
 
 #endif /* WIN16_GDI_FONT_H */
