@@ -38,6 +38,10 @@ LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
     if (code >= 1 && code <= 2) SelectObject((HDC)wParam, active_->fonts_[code]);
     return 0;
   }
+  if (active_ != nullptr && message >= VPM_WORDSELECT && message <= VPM_CLICK) {
+    active_->OnParentRequest(message, wParam, lParam);
+    return 0;
+  }
   if (active_ != nullptr && message == WM_COMMAND && (HWND)LOWORD(lParam) == active_->control_)
     active_->notes_.push_back((int16_t)HIWORD(lParam));
   return DefWindowProc(hwnd, message, wParam, lParam);
@@ -45,7 +49,9 @@ LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 LRESULT CALLBACK ScrollTest::SpyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (active_ != nullptr) active_->sent_.push_back(message);
-  return CallWindowProc(controlProc_, hwnd, message, wParam, lParam);
+  LRESULT result = CallWindowProc(controlProc_, hwnd, message, wParam, lParam);
+  if (active_ != nullptr) active_->OnControlMessageDone(message);
+  return result;
 }
 
 static void RegisterOnce() {
@@ -110,6 +116,14 @@ void ScrollTest::SetParagraphs(const std::vector<std::string>& notation) {
   view->layoutValid = 0;
   view->sel.active = 0;
   SetCaretState(&view->caret, TextPosMake(1, 1), 0, EscapeAtTextPos(view, 1, 1));
+}
+
+void ScrollTest::LoadText(const std::string& notation) {
+  std::string text = Coded(notation);
+  ASSERT_EQ(SendMessage(control_, VM_SETTEXT, 0, (LPARAM)text.c_str()), 0);
+  UpdateWindow(control_);
+  ASSERT_EQ(View()->layoutValid, 1);
+  ClearRecords();
 }
 
 void ScrollTest::Show(WORD para, WORD column) {

@@ -36,6 +36,9 @@ class ScrollTest : public ::testing::Test {
   ViewInfo* View() const;
   /* Replaces the document; a full re-layout is due. */
   void SetParagraphs(const std::vector<std::string>& notation);
+  /* Replaces the text through VM_SETTEXT with the coded stream of the notation (CR LF
+     between paragraphs), lets the control paint it, then forgets what was recorded. */
+  void LoadText(const std::string& notation);
   /* Lays the window out from (para, column) and paints it whole, brings the thumb up to
      date, then forgets what was recorded so far. */
   void Show(WORD para = 1, WORD column = 1);
@@ -64,6 +67,14 @@ class ScrollTest : public ::testing::Test {
 
   /* Text of the display line on row (from 1) of the window, CR left out. */
   std::string RowText(WORD row) const;
+
+  /* For fixtures built on this one: the parent's answer to the requests other than the
+     font requests (VPM_WORDSELECT, VPM_ESCAPECHANGE, VPM_ESCAPEMIX, VPM_CLICK; its reply
+     is 0), and the end of every message the control handled. */
+  virtual void OnParentRequest(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)message, (void)wParam, (void)lParam;
+  }
+  virtual void OnControlMessageDone(UINT message) { (void)message; }
 
   HWND parent_ = 0;
   HWND control_ = 0;
