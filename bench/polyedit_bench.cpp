@@ -71,7 +71,8 @@ SectionFacts RunSection(const BenchWorkload* w, const BenchHost* host, const std
 /* The run's own check beyond the text's length: a search must find a word that is there. */
 bool SearchWorks(const BenchWorkload* w, const BenchHost* host, const std::string& document) {
   if (strcmp(w->name, "W4") != 0) return true;
-  std::string word = document.substr(document.size() / 2, 3);
+  /* the first three letters of the second paragraph: every word has at least three */
+  std::string word = document.substr(BENCH_PARAGRAPH_CHARS + 2, 3);
   SendMessage(host->control, VM_SETSEL, 0, MAKELONG(1, 1));
   return SendMessage(host->control, VM_FINDTEXT, 1, (LPARAM)word.c_str()) == 1;
 }
