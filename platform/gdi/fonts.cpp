@@ -101,11 +101,13 @@ void GdiFontDestroy(GdiFont* font) {
 const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
   if (font->cache[ch]) return font->cache[ch].get();
   GdiGlyph* glyph = new (std::nothrow) GdiGlyph();
-  if (!glyph || !font->engine->rasterise(font, ch, glyph)) {
+  int advance = 0;
+  if (!glyph || !font->engine->rasterise(font, ch, glyph, &advance)) {
     delete glyph;
     return nullptr;
   }
-  long cell = (long)GdiFontAdvance(font, ch) * font->metrics.tmHeight;
+  if (font->advances[ch] < 0) font->advances[ch] = (int16_t)advance;
+  long cell = (long)font->advances[ch] * font->metrics.tmHeight;
   if (cell <= kMaxCachedCellPixels) {
     font->cache[ch].reset(glyph);
   } else {
@@ -115,6 +117,10 @@ const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
 }
 
 int GdiFontMeasureAdvance(const GdiFont* font, BYTE ch) {
+  /* One glyph load gives the advance and the glyph: cache both when cells are cached. */
+  long widestCell = (long)font->metrics.tmMaxCharWidth * font->metrics.tmHeight;
+  if (widestCell <= kMaxCachedCellPixels && GdiFontGlyph(const_cast<GdiFont*>(font), ch))
+    return font->advances[ch];
   font->advances[ch] = (int16_t)font->engine->advance(font, ch);
   return font->advances[ch];
 }

@@ -113,10 +113,9 @@ int OutlineAdvance(const GdiFont* font, BYTE ch) {
   return LoadGlyph(d, GlyphOfByte(d, ch)) ? SlotAdvance(d->face->glyph) : 0;
 }
 
-bool OutlineRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph) {
+bool OutlineRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph, int* advance) {
   const OutlineData* d = DataOf(font);
-  int advance = 0;
-  return RenderGlyph(d, GlyphOfByte(d, ch), glyph, &advance);
+  return RenderGlyph(d, GlyphOfByte(d, ch), glyph, advance);
 }
 
 bool OutlineGlyph(const GdiFont* font, BYTE ch, std::shared_ptr<const GdiOutlineFace>* face,

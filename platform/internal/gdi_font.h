@@ -15,7 +15,9 @@
  * glyph).
  *
  * Measuring is the hot path of wrapping and drawing: a run's width is a sum over the font's
- * table of the 256 advances of its code page, each asked of the engine once, on first use.
+ * table of the 256 advances of its code page, each found once, on first use. Finding one
+ * makes the byte's glyph as well (the engine loads the glyph for either), unless the font's
+ * cells are too large to cache.
  */
 #ifndef WIN16_GDI_FONT_H
 #define WIN16_GDI_FONT_H
@@ -58,8 +60,9 @@ struct GdiFontEngine {
   const char* name;
   /* Advance width of byte ch, >= 0 (asked once per byte: the font keeps it). */
   int (*advance)(const GdiFont* font, BYTE ch);
-  /* Fills glyph with the ink of ch; false when memory runs out. */
-  bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph);
+  /* Fills glyph with the ink of ch and *advance with its advance (the one `advance`
+     gives); false when memory runs out. */
+  bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph, int* advance);
   /* The outline face and glyph index that draw ch, for vector output; null for engines
      whose glyphs are bitmaps only. */
   bool (*outline)(const GdiFont* font, BYTE ch, std::shared_ptr<const GdiOutlineFace>* face,
