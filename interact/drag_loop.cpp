@@ -10,6 +10,8 @@
  * the delay has passed, every pass with the pointer outside the bands scrolls one more
  * line. The scroll requests are sent, never posted, so they do not restart the delay; a
  * WM_VSCROLL that comes through the queue (the scroll bar's) does.
+ *
+ * A WM_QUIT taken from the queue ends the drag and is posted again for the host's loop.
  */
 #include "interact/drag_loop.h"
 
@@ -48,6 +50,11 @@ void DragLoop(HWND hwnd, POINT textOrigin) {
   for (;;) {
     MSG msg;
     if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+      /* The host's own loop must still see a quit: put it back and end the drag. */
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage((int)msg.wParam);
+        return;
+      }
       TranslateMessage(&msg);
       DispatchMessage(&msg);
       lastMessage = msg.message;

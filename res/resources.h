@@ -3,7 +3,7 @@
  * 16-bit binary layouts when the platform first asks for them:
  *   cursor group 10000 (RT_CURSOR 1): the read-only hand, 32 x 32, hot spot at its fingertip;
  *   dialog "CANCEL_DIALOG": the print-cancel dialog;
- *   version 1: file and product version 3.0.0.
+ *   version 1: file and product version, the project's version (polyedit_version.h).
  */
 #ifndef POLYEDIT_RES_RESOURCES_H
 #define POLYEDIT_RES_RESOURCES_H

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
-# fontconfig, FreeType, Cairo) and outline fonts for the languages the demo shows.
+# fontconfig, FreeType, Cairo, X11 with its shared-memory extension, xkbcommon for the
+# characters of keys), outline fonts for the languages the demo shows, the PDF tools
+# (poppler-utils) with which the printing test looks at the demo's printed pages, and the
+# virtual X server and tools the editor's window test drives it with (Xvfb, xdotool, xclip).
 # With --bench it adds what the benchmark needs (the README's benchmark section): valgrind,
 # GNU time and the Qt 5 and QScintilla development packages the peer widgets are built with.
 set -eu
@@ -9,7 +12,10 @@ set -eu
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
   libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
-  fonts-dejavu-core fonts-liberation fonts-freefont-ttf"
+  libx11-dev:i386 libxext-dev:i386 libxkbcommon-dev:i386 \
+  xvfb xdotool xclip \
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \
+  poppler-utils"
 BENCH_PACKAGES="valgrind time python3 qtbase5-dev libqscintilla2-qt5-dev"
 
 if [ "${1:-}" = "--bench" ]; then PACKAGES="$PACKAGES $BENCH_PACKAGES"; fi

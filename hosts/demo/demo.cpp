@@ -1,14 +1,17 @@
 /*
  * demo.cpp - a headless host of the POLYEDIT control: a frame with a heading pane and one
  * control that shows text in six languages, each in its own font, wrapped, with a selected
- * phrase and ruled lines; the frame is saved as a PNG.
+ * phrase and ruled lines; the frame is saved as a PNG, or the document printed.
  *
- * Usage: demo [-o picture.png] [coded-text-file]
- *   -o     where to write the picture (default: polyedit-demo.png in the current folder)
- *   file   coded text to show instead of the built-in sample (demo_text.h)
+ * Usage: demo [-o picture.png] [--print document.pdf] [text-file]
+ *   -o       where to write the picture (default: polyedit-demo.png in the current folder)
+ *   --print  print the document on the virtual printer instead: to one PDF when the name
+ *            ends in .pdf, else to one PNG per page; with -o as well, both are written
+ *   file     coded or UTF-8 text to show instead of the built-in sample (demo_text.h)
  *
  * The control is loaded as a library and driven only through messages; the frame is its
- * parent and answers its font requests (demo_languages.h).
+ * parent and answers its font requests, on the screen and on the printer
+ * (demo_languages.h).
  */
 #include <limits.h>
 #include <stdio.h>
@@ -18,6 +21,7 @@
 #include <string>
 
 #include "demo_languages.h"
+#include "demo_print.h"
 #include "demo_text.h"
 #include "polyedit.h"
 #include "windows.h"
@@ -33,7 +37,8 @@ static const WORD kMaxText = 60000;
 static const int kControlId = 100;
 
 struct DemoOptions {
-  const char* output;   /* the picture's path */
+  const char* output;   /* the picture's path; null = no picture (printing only) */
+  const char* print;    /* where to print the document; null = no printing */
   const char* textFile; /* coded text to show; null = the built-in sample */
 };
 
@@ -78,6 +83,10 @@ static LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     DemoSelectLanguage((HDC)wParam, (const BYTE FAR*)lParam);
     return 0;
   }
+  if (msg == VPM_SELECTPRINTFONT) {
+    DemoSelectPrintLanguage((HDC)wParam, (const BYTE FAR*)lParam);
+    return 0;
+  }
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
@@ -111,13 +120,16 @@ static HWND CreateControl(HWND frame, const RECT& client) {
 /* ---- The run ---- */
 
 static bool ParseOptions(int argc, char** argv, DemoOptions* options) {
-  options->output = "polyedit-demo.png";
+  options->output = NULL;
+  options->print = NULL;
   options->textFile = NULL;
   for (int i = 1; i < argc; i++) {
     if (strcmp(argv[i], "-o") == 0 && i + 1 < argc) options->output = argv[++i];
+    else if (strcmp(argv[i], "--print") == 0 && i + 1 < argc) options->print = argv[++i];
     else if (argv[i][0] != '-' && !options->textFile) options->textFile = argv[i];
     else return false;
   }
+  if (!options->output && !options->print) options->output = "polyedit-demo.png";
   return true;
 }
 
@@ -142,7 +154,7 @@ static void SelectPhrase(HWND control, const char* phrase) {
 /* Gives the control its text, ruled lines and a selection. */
 static bool FillControl(HWND control, const DemoOptions& options) {
   std::string text = DemoSampleText(), error;
-  if (options.textFile && !DemoReadCodedFile(options.textFile, kMaxText - 1, &text, &error)) {
+  if (options.textFile && !DemoReadTextFile(options.textFile, kMaxText - 1, &text, &error)) {
     fprintf(stderr, "demo: %s\n", error.c_str());
     return false;
   }
@@ -194,8 +206,9 @@ static int Run(const DemoOptions& options) {
   if (ok) {
     UpdateWindow(frame);
     Pump();
-    ok = SavePicture(frame, options.output);
+    if (options.output) ok = SavePicture(frame, options.output);
   }
+  if (ok && options.print) ok = DemoPrint(frame, control, options.print);
   DestroyWindow(frame);
   return ok ? 0 : 1;
 }
@@ -203,7 +216,7 @@ static int Run(const DemoOptions& options) {
 int main(int argc, char** argv) {
   DemoOptions options;
   if (!ParseOptions(argc, argv, &options)) {
-    fprintf(stderr, "usage: demo [-o picture.png] [coded-text-file]\n");
+    fprintf(stderr, "usage: demo [-o picture.png] [--print document.pdf] [text-file]\n");
     return 2;
   }
   HINSTANCE library = LoadLibrary(POLYEDIT_MODULE);

@@ -1,66 +1,42 @@
 /*
- * demo_languages.cpp - the fonts of the demo's languages and the parent's answer to the
- * control's font requests.
- *
- * The faces are those scripts/install-deps.sh installs; a face the machine lacks is replaced
- * by the platform with the nearest installed one, so every language still reads.
+ * demo_languages.cpp - the demo's fonts, made from the standard language table by the host
+ * library (language_fonts.h).
  */
 #include "demo_languages.h"
 
-// clang-format off
-const DemoLanguage kDemoLanguages[] = {
-    {'E', "English",    "Liberation Serif", ANSI_CHARSET,       22, FW_NORMAL, 0, RGB(0x10, 0x2A, 0x6E)},
-    {'C', "Czech",      "DejaVu Sans",      EASTEUROPE_CHARSET, 19, FW_NORMAL, 0, RGB(0x0B, 0x6B, 0x2E)},
-    {'R', "Russian",    "Liberation Sans",  RUSSIAN_CHARSET,    21, FW_BOLD,   0, RGB(0x9C, 0x1C, 0x1C)},
-    {'G', "Greek",      "DejaVu Serif",     GREEK_CHARSET,      20, FW_NORMAL, 1, RGB(0x5B, 0x23, 0x8C)},
-    {'T', "Turkish",    "DejaVu Sans Mono", TURKISH_CHARSET,    19, FW_NORMAL, 0, RGB(0x00, 0x6A, 0x80)},
-    {'L', "Lithuanian", "FreeSerif",        BALTIC_CHARSET,     23, FW_NORMAL, 1, RGB(0x8A, 0x55, 0x00)},
-};
-// clang-format on
-const int kDemoLanguageCount = sizeof kDemoLanguages / sizeof kDemoLanguages[0];
+#include "language_fonts.h"
 
-static HFONT fonts[sizeof kDemoLanguages / sizeof kDemoLanguages[0]];
-
-static HFONT CreateLanguageFont(const DemoLanguage& lang) {
-  return CreateFont(lang.height, 0, 0, 0, lang.weight, lang.italic, 0, 0, lang.charSet,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    VARIABLE_PITCH | FF_DONTCARE, lang.face);
-}
+static LanguageTable g_languages = StandardLanguages(DEMO_ESC);
+static LanguageFonts g_fonts;
+static LanguageFonts g_printFonts;
 
 bool DemoCreateFonts(void) {
-  for (int i = 0; i < kDemoLanguageCount; i++) {
-    fonts[i] = CreateLanguageFont(kDemoLanguages[i]);
-    if (!fonts[i]) {
-      DemoDeleteFonts();
-      return false;
-    }
-  }
-  return true;
+  return LanguageFontsCreate(&g_fonts, &g_languages);
 }
 
 void DemoDeleteFonts(void) {
-  for (HFONT& font : fonts) {
-    if (font) DeleteObject(font);
-    font = 0;
-  }
+  LanguageFontsDelete(&g_fonts);
+}
+
+bool DemoCreatePrintFonts(int printerDpiY) {
+  HDC screen = GetDC(0);
+  int screenDpiY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ReleaseDC(0, screen);
+  return screenDpiY > 0 && LanguageFontsCreateScaled(&g_printFonts, &g_languages, printerDpiY, screenDpiY);
+}
+
+void DemoDeletePrintFonts(void) {
+  LanguageFontsDelete(&g_printFonts);
 }
 
 HFONT DemoTallestFont(void) {
-  int tallest = 0;
-  for (int i = 1; i < kDemoLanguageCount; i++)
-    if (kDemoLanguages[i].height > kDemoLanguages[tallest].height) tallest = i;
-  return fonts[tallest];
-}
-
-static int LanguageIndex(BYTE code) {
-  for (int i = 0; i < kDemoLanguageCount; i++)
-    if ((BYTE)kDemoLanguages[i].code == code) return i;
-  return 0;
+  return LanguageFontsTallest(&g_fonts);
 }
 
 void DemoSelectLanguage(HDC hdc, const BYTE FAR* sequence) {
-  if (!hdc || !sequence) return;
-  int i = LanguageIndex(sequence[1]);
-  SelectObject(hdc, fonts[i]);
-  SetTextColor(hdc, kDemoLanguages[i].colour);
+  LanguageFontsSelect(&g_fonts, hdc, sequence);
+}
+
+void DemoSelectPrintLanguage(HDC hdc, const BYTE FAR* sequence) {
+  LanguageFontsSelect(&g_printFonts, hdc, sequence);
 }

@@ -9,6 +9,8 @@
 
 #include <stdio.h>
 
+#include "bridge.h"
+
 static const char kSample[] =
     /* The quick brown fox jumps over the lazy dog. Every language below lives in a run of its
      * own: an escape sequence tells the parent window which font to select, and the control
@@ -56,34 +58,52 @@ const char* DemoSamplePhrase(void) {
 
 /* Appends the bytes of a file with every line end (LF or CR LF) made CR LF; a CR on its
    own stays an ordinary byte. False when the file holds a NUL. */
-static bool AppendNormalised(FILE* file, std::string* text) {
+static bool AppendNormalised(const std::string& bytes, std::string* text) {
   bool pendingCR = false;
-  int c;
-  while ((c = fgetc(file)) != EOF) {
+  for (char c : bytes) {
     if (c == 0) return false;
     if (pendingCR && c != '\n') text->push_back('\r');
     pendingCR = c == '\r';
     if (pendingCR) continue;
     if (c == '\n') text->append("\r\n");
-    else text->push_back((char)c);
+    else text->push_back(c);
   }
   if (pendingCR) text->push_back('\r');
   return true;
 }
 
-bool DemoReadCodedFile(const char* path, size_t maxBytes, std::string* text, std::string* error) {
+/* Reads a whole file; false with a message in error when it cannot be opened or read. */
+static bool ReadBytes(const char* path, std::string* bytes, std::string* error) {
   FILE* file = fopen(path, "rb");
   if (!file) {
     *error = std::string("cannot open ") + path;
     return false;
   }
-  text->clear();
-  bool clean = AppendNormalised(file, text);
-  bool readError = ferror(file) != 0;
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, file)) > 0) bytes->append(buf, n);
+  bool ok = ferror(file) == 0;
   fclose(file);
-  if (readError) *error = std::string("cannot read ") + path;
-  else if (!clean) *error = std::string(path) + " holds a NUL byte";
-  else if (text->size() > maxBytes) *error = std::string(path) + " is too long for the control";
-  else return true;
+  if (!ok) *error = std::string("cannot read ") + path;
+  return ok;
+}
+
+bool DemoReadTextFile(const char* path, size_t maxBytes, std::string* text, std::string* error) {
+  std::string bytes;
+  if (!ReadBytes(path, &bytes, error)) return false;
+  LanguageTable table = StandardLanguages(LANGUAGE_FILE_ESC);
+  BridgeError fault;
+  text->clear();
+  if (!LooksCoded(&table, bytes)) {
+    if (!Utf8ToCoded(&table, bytes, text, &fault)) {
+      *error = std::string(path) + ": " + fault.message;
+      return false;
+    }
+  } else if (!AppendNormalised(bytes, text)) {
+    *error = std::string(path) + " holds a NUL byte";
+    return false;
+  }
+  if (text->size() <= maxBytes) return true;
+  *error = std::string(path) + " is too long for the control";
   return false;
 }

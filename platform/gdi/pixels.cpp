@@ -92,6 +92,7 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
   right = std::min(right, t->clipRight);
   bottom = std::min(bottom, t->clipBottom);
   if (t->record) GdiRecordFill(t->record, left, top, right, bottom, op, src);
+  SurfaceDamage(t->surface, left, top, right, bottom);
   for (int y = top; y < bottom; y++) {
     uint32_t* row = GdiTargetPixel(t, 0, y);
     for (int x = left; x < right; x++)
@@ -105,6 +106,7 @@ void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom,
 void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
   if (!GdiTargetVisible(t, x, y)) return;
   if (t->record) GdiRecordFill(t->record, x, y, x + 1, y + 1, op, src);
+  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   *pixel = op(*pixel, src);
   gdiPixelsWritten++;
@@ -119,6 +121,7 @@ static uint32_t BlendChannel(uint32_t ink, uint32_t paper, uint32_t coverage, in
 void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
                     uint32_t paper) {
   if (coverage == 0 || !GdiTargetVisible(t, x, y)) return;
+  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   uint32_t result = 0;
   for (int shift = 0; shift <= 16; shift += 8) {

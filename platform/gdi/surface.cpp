@@ -11,7 +11,7 @@
 #include <vector>
 
 Surface* SurfaceCreate(int width, int height, uint32_t fill) {
-  Surface* s = new (std::nothrow) Surface{0, 0, nullptr};
+  Surface* s = new (std::nothrow) Surface{0, 0, nullptr, 0, 0, 0, 0};
   if (!s) return nullptr;
   if (!SurfaceResize(s, width, height, fill)) {
     delete s;
@@ -38,6 +38,8 @@ bool SurfaceResize(Surface* s, int width, int height, uint32_t fill) {
   s->pixels = pixels;
   s->width = width;
   s->height = height;
+  SurfaceClearDamage(s);
+  SurfaceDamage(s, 0, 0, width, height);
   return true;
 }
 
@@ -55,6 +57,7 @@ void SurfaceBlit(Surface* dest, int x, int y, const Surface* src) {
     std::copy(src->pixels + (size_t)(row - y) * src->width + (left - x),
               src->pixels + (size_t)(row - y) * src->width + (right - x),
               dest->pixels + (size_t)row * dest->width + left);
+  SurfaceDamage(dest, left, top, right, bottom);
 }
 
 void SurfaceFill(Surface* s, int left, int top, int right, int bottom, uint32_t pixel) {
@@ -65,6 +68,7 @@ void SurfaceFill(Surface* s, int left, int top, int right, int bottom, uint32_t 
   for (int row = top; row < bottom; row++)
     std::fill(s->pixels + (size_t)row * s->width + left, s->pixels + (size_t)row * s->width + right,
               pixel);
+  SurfaceDamage(s, left, top, right, bottom);
 }
 
 bool SurfaceWritePng(const Surface* s, const char* path) {

@@ -93,6 +93,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef BOOL(CALLBACK* ABORTPROC)(HDC, int);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
 
 #define LOBYTE(w) ((BYTE)((WORD)(w) & 0xFF))
 #define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
@@ -291,6 +292,10 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define WM_NCHITTEST 0x0084
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -413,6 +418,14 @@ int WINAPI wvsprintf(LPSTR out, LPCSTR format, va_list args);
 #define VK_DELETE 0x2E
 #define VK_HELP 0x2F
 #define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
 #define VK_F10 0x79
 #define VK_NUMLOCK 0x90
 
@@ -787,6 +800,10 @@ DWORD WINAPI GetMessagePos(void);
 LONG WINAPI GetMessageTime(void);
 BOOL WINAPI WaitMessage(void);
 void WINAPI Yield(void);
+
+/* Timers */
+UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);
+BOOL WINAPI KillTimer(HWND hwnd, UINT id);
 
 /* Painting and invalidation */
 HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);

@@ -53,6 +53,31 @@ int HostPrinterPageCount(HDC hdc);
 /* That escape returns an error (a negative value) from now on. */
 void HostPrinterFailEscape(HDC hdc, int escape);
 
+/* ---- A real screen: the X11 display. Headless stays the default. ---- */
+
+/* Shows the program's top-level windows on the X display named (null: the one DISPLAY
+   names) from now on: each shown top-level window's client area becomes an X window, the
+   display's input becomes messages, and GetMessage and WaitMessage wait for it and for
+   timers. Call once, at start-up. Nonzero when the display is in use; 0 (with the reason on
+   the debug output) leaves the program headless. */
+int HostUseDisplay(const char* displayName);
+/* Nonzero while a display is in use. */
+int HostDisplayInUse(void);
+/* Called when the connection to the display is lost, before the program ends with status
+   1: a program may save its work there, but must not wait for messages. */
+void HostSetDisplayLostHandler(void (*handler)(void));
+/* The Unicode character the display's keyboard layout gave the key of a WM_KEYDOWN or
+   WM_SYSKEYDOWN, 0 for none or for another message. TranslateMessage makes WM_CHAR from it
+   only for ASCII: a host turns other characters into bytes of its own code pages. */
+DWORD HostKeyCharacter(const MSG FAR* msg);
+/* Makes the program the owner of the display's CLIPBOARD with UTF-8 text (copied); nonzero
+   on success. */
+int HostSetClipboardUtf8(const char* utf8);
+/* The display's CLIPBOARD as UTF-8 text when another program owns it (waiting up to a
+   second for it), valid until the next call; null when there is none, the program owns it
+   itself, or the owner gives no text. */
+const char* HostGetClipboardUtf8(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,8 +2,9 @@
  * gdi_codepage.h - the Windows code pages behind the fonts' character sets: which Unicode
  * character each byte of a text stands for.
  *
- * Bytes 0x00..0x7F are ASCII in every code page; 0x80..0xFF come from one table per code
- * page. A byte a code page leaves undefined maps to 0 (the font's missing-glyph shape).
+ * Bytes 0x00..0x7F are ASCII in every code page; 0x80..0xFF come from the code page library's
+ * tables (codepage.h). A byte a code page leaves undefined maps to 0 (the font's missing-glyph
+ * shape).
  * A character set without a table of its own is read as Western (1252).
  */
 #ifndef WIN16_GDI_CODEPAGE_H
@@ -13,7 +14,7 @@
 
 #include "windows.h"
 
-/* The code page a font's lfCharSet selects: 1250, 1251, 1252, 1253, 1254 or 1257. */
+/* The code page a font's lfCharSet selects: 1250 ... 1257. */
 int GdiCodePageOfCharSet(BYTE charSet);
 
 /* The Unicode character of byte ch in code page codePage (one GdiCodePageOfCharSet

@@ -5,6 +5,9 @@
  * Every window owns one surface the size of its client area; a printer DC owns one page.
  * Windows are composited (parent first, then children, then the caret) only when a picture
  * is taken, so a child never paints into its parent's pixels.
+ *
+ * Every write widens the surface's damage: the bounding box of what changed since a display
+ * back end last put the surface on the screen (and cleared it). Headless nobody reads it.
  */
 #ifndef WIN16_SURFACE_H
 #define WIN16_SURFACE_H
@@ -15,7 +18,28 @@ struct Surface {
   int width;        /* >= 0 */
   int height;       /* >= 0 */
   uint32_t* pixels; /* width * height pixels, 0x00RRGGBB; null when empty */
+  int damageLeft;   /* changed since last shown: [left, right) x [top, bottom), */
+  int damageTop;    /* within the surface; empty when left >= right */
+  int damageRight;
+  int damageBottom;
 };
+
+/* Widens the damage by [left, right) x [top, bottom) (already clipped to the surface). */
+inline void SurfaceDamage(Surface* s, int left, int top, int right, int bottom) {
+  if (left >= right || top >= bottom) return;
+  if (s->damageLeft >= s->damageRight) {
+    s->damageLeft = left, s->damageTop = top, s->damageRight = right, s->damageBottom = bottom;
+    return;
+  }
+  if (left < s->damageLeft) s->damageLeft = left;
+  if (top < s->damageTop) s->damageTop = top;
+  if (right > s->damageRight) s->damageRight = right;
+  if (bottom > s->damageBottom) s->damageBottom = bottom;
+}
+
+inline void SurfaceClearDamage(Surface* s) {
+  s->damageLeft = s->damageTop = s->damageRight = s->damageBottom = 0;
+}
 
 /* COLORREF (0x00BBGGRR) to and from a surface pixel (0x00RRGGBB). */
 inline uint32_t SurfacePixelFromColor(uint32_t colorref) {

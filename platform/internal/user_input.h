@@ -37,6 +37,14 @@ void UserPostFront(const MSG* msg);
 /* The time stamp a message posted now carries, in milliseconds. */
 DWORD UserMessageClock(void);
 
+/* ---- timers (timer.cpp) ---- */
+/* A WM_TIMER for the first due timer (of filter's window when filter is nonzero); with
+   remove its next period starts. False when none is due. */
+bool UserTimerTake(MSG* msg, HWND filter, bool remove);
+/* Milliseconds until the next timer is due (0 when one is due), -1 when there is none. */
+long UserTimerWait(void);
+void UserTimerForget(HWND hwnd); /* the window's timers go with it */
+
 /* ---- other per-window state ---- */
 void UserClipboardForget(HWND hwnd); /* clipboard.cpp: owner or opener destroyed */
 void UserDialogForget(HWND hwnd);    /* dialog.cpp: dialog records and saved focus */

@@ -42,6 +42,9 @@ unsigned UserCaretGeneration(void);
 /* The caret as a picture draws it: false when there is none or it is hidden. rect is in
    the owner's client coordinates; grey = every other pixel. */
 bool UserCaretOverlay(HWND* owner, RECT* rect, bool* grey);
+/* Counts every change of the caret that a screen shows (creation, destruction, hiding,
+   showing, moving): a blinking caret starts a new blink, shown, at each. */
+unsigned UserCaretChanges(void);
 /* Moves the caret by (dx, dy) when it belongs to hwnd and its position lies in rect. */
 void UserCaretScroll(HWND hwnd, int dx, int dy, const RECT* rect);
 /* Destroys the caret when it belongs to hwnd (the window is being destroyed). */

@@ -13,4 +13,10 @@
    SurfaceDestroy); null for a bad window or when memory runs out. */
 Surface* UserComposeWindow(HWND hwnd);
 
+/* Composes the part `area` (client coordinates) of hwnd's picture into picture, which is at
+   least the client size, leaving the rest of picture alone; the caret is drawn when it is
+   shown and withCaret is set (a display leaves it out in the dark half of a blink). False
+   for a bad window or a picture too small. Children's pixels are read, never written. */
+bool UserComposeArea(HWND hwnd, Surface* picture, const RECT* area, bool withCaret);
+
 #endif /* WIN16_USER_PICTURE_H */

@@ -6,7 +6,10 @@
  * A module name maps to a shared object: "POLYEDIT.DLL" -> libpolyedit.so (lower-case
  * base name, extension dropped, "lib" before and ".so" after). A name that holds a slash,
  * or already ends in ".so", is used as it is. The object is looked for next to the program
- * first, then by the dynamic loader's own search (run path, LD_LIBRARY_PATH).
+ * first, then by the dynamic loader's own search (run path, LD_LIBRARY_PATH), and last next
+ * to this platform library, since an installed tree keeps both libraries in one folder and
+ * the loader's search for a dlopen depends on the object that calls it, which a
+ * sanitizer's interception of dlopen changes.
  *
  * Invariants: every entry of the table has usage >= 1 and its own instance handle (odd,
  * 0xE003..0xEFFD, taken round-robin); the program is not in the table and is always
@@ -151,24 +154,52 @@ bool FileExists(const std::string& path) {
   return access(path.c_str(), F_OK) == 0;
 }
 
-/* dlopens a shared object found next to the program or by the loader's search. On
-   failure *error is the LoadLibrary code and a warning names `api`. */
+/* The folder of the shared object holding this code, or "" when it cannot be told. */
+std::string PlatformLibraryFolder() {
+  Dl_info info;
+  if (dladdr((void*)&FileExists, &info) == 0 || info.dli_fname == nullptr)
+    return std::string();
+  std::string file = info.dli_fname;
+  return file.find('/') == std::string::npos ? std::string() : FolderOf(file);
+}
+
+/* dlopens path. On failure *error is the LoadLibrary code and *why the loader's reason. */
+void* OpenObjectFile(const std::string& path, HINSTANCE* error, std::string* why) {
+  void* object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (object != nullptr)
+    return object;
+  const char* reason = dlerror();
+  bool missing = path.find('/') != std::string::npos
+                     ? !FileExists(path)
+                     : reason == nullptr || strstr(reason, "No such file") != nullptr;
+  *error = missing ? kErrorFileNotFound : kErrorBadFormat;
+  *why = reason != nullptr ? reason : "?";
+  return nullptr;
+}
+
+/* dlopens a shared object found next to the program, by the loader's search, or next to
+   the platform library. On failure *error is the LoadLibrary code and a warning names
+   `api`. */
 void* OpenSharedObject(const char* api, const std::string& file, std::string* loadedPath,
                        HINSTANCE* error) {
   std::string path = file;
-  if (file.find('/') == std::string::npos) {
+  bool bareName = file.find('/') == std::string::npos;
+  if (bareName) {
     std::string beside = FolderOf(ProgramPath()) + "/" + file;
     if (FileExists(beside))
       path = beside;
   }
-  void* object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string why;
+  void* object = OpenObjectFile(path, error, &why);
+  if (object == nullptr && path == file && bareName && *error == kErrorFileNotFound) {
+    std::string platformFolder = PlatformLibraryFolder();
+    if (!platformFolder.empty() && FileExists(platformFolder + "/" + file)) {
+      path = platformFolder + "/" + file;
+      object = OpenObjectFile(path, error, &why);
+    }
+  }
   if (object == nullptr) {
-    const char* why = dlerror();
-    bool missing = path.find('/') != std::string::npos
-                       ? !FileExists(path)
-                       : why == nullptr || strstr(why, "No such file") != nullptr;
-    *error = missing ? kErrorFileNotFound : kErrorBadFormat;
-    Win16Warn(api, "cannot load %s: %s", path.c_str(), why != nullptr ? why : "?");
+    Win16Warn(api, "cannot load %s: %s", path.c_str(), why.c_str());
     return nullptr;
   }
   *loadedPath = path;

@@ -3,9 +3,10 @@
  * ShowCaret, SetCaretPos, GetCaretPos, SetCaretBlinkTime, GetCaretBlinkTime.
  *
  * The caret is an overlay: it is never written into a window's pixels, so drawing through
- * a DC never mixes with it and a hidden caret leaves nothing behind. Only pictures
- * (HostSaveWindowPng) show it: a solid caret inverts its rectangle, a grey one (bitmap 1)
- * every other pixel of it.
+ * a DC never mixes with it and a hidden caret leaves nothing behind. Pictures
+ * (HostSaveWindowPng) show it whenever it is shown, and a display blinks it on the screen
+ * at the blink time: a solid caret inverts its rectangle, a grey one (bitmap 1) every other
+ * pixel of it.
  *
  * A new caret starts hidden (hide count 1); HideCaret adds one, ShowCaret takes one away
  * down to 0, where the caret shows. Both act only for the owner or for NULL. The position
@@ -27,6 +28,7 @@ struct Caret {
 
 Caret g_caret;
 POINT g_caretPos;
+unsigned g_changes;
 UINT g_blinkTime = 530;
 
 bool Targets(HWND hwnd) {
@@ -37,6 +39,10 @@ bool Targets(HWND hwnd) {
 
 HWND UserCaretOwner(void) {
   return g_caret.owner;
+}
+
+unsigned UserCaretChanges(void) {
+  return g_changes;
 }
 
 unsigned UserCaretGeneration(void) {
@@ -58,6 +64,7 @@ void UserCaretScroll(HWND hwnd, int dx, int dy, const RECT* rect) {
     return;
   g_caretPos.x = UserClamp16(g_caretPos.x + dx);
   g_caretPos.y = UserClamp16(g_caretPos.y + dy);
+  g_changes++;
 }
 
 void UserCaretForget(HWND hwnd) {
@@ -76,6 +83,7 @@ void WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height) {
   g_caret.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
   g_caret.hideCount = 1;
   g_caret.generation++;
+  g_changes++;
 }
 
 void WINAPI DestroyCaret(void) {
@@ -84,21 +92,27 @@ void WINAPI DestroyCaret(void) {
   g_caret.owner = 0;
   g_caret.hideCount = 0;
   g_caret.generation++;
+  g_changes++;
 }
 
 void WINAPI HideCaret(HWND hwnd) {
-  if (Targets(hwnd))
+  if (Targets(hwnd)) {
     g_caret.hideCount++;
+    g_changes++;
+  }
 }
 
 void WINAPI ShowCaret(HWND hwnd) {
-  if (Targets(hwnd) && g_caret.hideCount > 0)
+  if (Targets(hwnd) && g_caret.hideCount > 0) {
     g_caret.hideCount--;
+    g_changes++;
+  }
 }
 
 void WINAPI SetCaretPos(int x, int y) {
   g_caretPos.x = UserClamp16(x);
   g_caretPos.y = UserClamp16(y);
+  g_changes++;
 }
 
 void WINAPI GetCaretPos(LPPOINT pt) {

@@ -7,12 +7,14 @@
  * brush through the DC given; 1 when erased, 0 without a brush), WM_PAINT (BeginPaint and
  * EndPaint, which validate), WM_CLOSE (DestroyWindow), WM_NCHITTEST, WM_SETCURSOR,
  * WM_ACTIVATE (focus to the window activated), WM_SYSCOMMAND SC_CLOSE (WM_CLOSE),
- * WM_CANCELMODE (releases the capture). Everything else returns 0.
+ * WM_CANCELMODE (releases the capture), WM_NCLBUTTONDOWN on a scroll bar (tracks the press,
+ * scrollbar_track.cpp). Everything else returns 0.
  */
 #include <string.h>
 
 #include <algorithm>
 
+#include "user_scrollbar.h"
 #include "user_window.h"
 
 namespace {
@@ -125,6 +127,12 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   case WM_QUERYENDSESSION:
   case WM_QUERYOPEN: return TRUE;
   case WM_MOUSEACTIVATE: return MA_ACTIVATE;
+  case WM_NCLBUTTONDOWN:
+    if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+      POINT screen = {(int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)};
+      UserTrackScrollBar(hwnd, wParam, screen);
+    }
+    return 0;
   }
   return 0;
 }

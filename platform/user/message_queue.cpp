@@ -14,9 +14,14 @@
  * Keyboard and mouse input for a disabled window (or one inside a disabled window) is
  * dropped when the queue reaches it: input never reaches a disabled window.
  *
+ * After WM_PAINT comes WM_TIMER for a due timer (timer.cpp).
+ *
  * Headless, nobody else can post a message while the program waits, so GetMessage never
  * blocks: with nothing to deliver it returns a WM_NULL message (and TRUE). Only WM_QUIT
- * makes it return FALSE.
+ * makes it return FALSE. With a display (user_display.h) every retrieval first lets the
+ * display show what changed and read its input; GetMessage and WaitMessage then wait for
+ * the display or the next timer, and a PeekMessage that finds nothing waits a millisecond
+ * for input, so a polling loop (the control's drag loop) does not spin the processor.
  *
  * Time stamps come from a monotonic clock of their own: reading GetTickCount here would
  * advance a host's stepping virtual clock behind its back.
@@ -25,6 +30,7 @@
 
 #include <deque>
 
+#include "user_display.h"
 #include "user_input.h"
 #include "user_paint.h"
 #include "user_window.h"
@@ -38,6 +44,7 @@ std::deque<MSG>& Queue() {
   return queue;
 }
 
+const UserDisplayDriver* g_display;
 bool g_quitPending;
 int g_quitCode;
 MSG g_lastRetrieved;
@@ -134,10 +141,37 @@ bool Retrieve(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
       return true;
     }
   }
+  if (InRange(WM_TIMER, first, last) && UserTimerTake(msg, filter, remove)) {
+    msg->pt = MessagePoint(msg->hwnd, WM_TIMER, 0);
+    g_lastRetrieved = *msg;
+    return true;
+  }
   return false;
 }
 
+/* With a display: the screen brought up to date and its input read, waiting at most
+   timeoutMs (negative: until input comes) when nothing is there. */
+void ServeDisplay(long timeoutMs) {
+  if (!g_display)
+    return;
+  g_display->present();
+  g_display->wait(timeoutMs);
+}
+
+/* How long GetMessage may wait for the display: until the next timer is due. */
+long WaitLimit(void) {
+  return g_quitPending ? 0 : UserTimerWait();
+}
+
 } // namespace
+
+const UserDisplayDriver* UserDisplay(void) {
+  return g_display;
+}
+
+void UserSetDisplay(const UserDisplayDriver* driver) {
+  g_display = driver;
+}
 
 DWORD UserMessageClock(void) {
   struct timespec ts;
@@ -182,15 +216,21 @@ void WINAPI PostQuitMessage(int exitCode) {
   g_quitCode = exitCode;
 }
 
-/* GetMessage (USER.108): FALSE only for WM_QUIT. Never waits (see the file comment). */
+/* GetMessage (USER.108): FALSE only for WM_QUIT. Headless it never waits; with a display it
+   waits for a message (see the file comment). */
 BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
   if (!msg)
     return FALSE;
-  if (Retrieve(msg, hwnd, first, last, true))
-    return msg->message != WM_QUIT;
-  *msg = MakeMessage(0, WM_NULL, 0, 0);
-  g_lastRetrieved = *msg;
-  return TRUE;
+  ServeDisplay(0);
+  while (!Retrieve(msg, hwnd, first, last, true)) {
+    if (!g_display) {
+      *msg = MakeMessage(0, WM_NULL, 0, 0);
+      g_lastRetrieved = *msg;
+      return TRUE;
+    }
+    ServeDisplay(WaitLimit());
+  }
+  return msg->message != WM_QUIT;
 }
 
 /* PeekMessage (USER.109): TRUE when a message was found; PM_REMOVE takes it off the queue
@@ -198,11 +238,23 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
 BOOL WINAPI PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
   if (!msg)
     return FALSE;
+  ServeDisplay(0);
+  if (Retrieve(msg, hwnd, first, last, (remove & PM_REMOVE) != 0))
+    return TRUE;
+  if (!g_display)
+    return FALSE;
+  ServeDisplay(1);
   return Retrieve(msg, hwnd, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
-/* WaitMessage (USER.112): headless nothing can arrive while waiting, so it returns. */
+/* WaitMessage (USER.112): headless nothing can arrive while waiting, so it returns; with a
+   display it waits until a message is there. */
 BOOL WINAPI WaitMessage(void) {
+  MSG msg, last = g_lastRetrieved;
+  ServeDisplay(0);
+  while (g_display && !Retrieve(&msg, 0, 0, 0, false))
+    ServeDisplay(WaitLimit());
+  g_lastRetrieved = last;
   return TRUE;
 }
 

@@ -65,6 +65,7 @@ void MoveArea(UserWindow* w, const Area& a, int dx, int dy) {
   }
   if (uncovered)
     w->erasePending = true;
+  SurfaceDamage(w->surface, a.left, a.top, a.right, a.bottom);
 }
 
 void MoveChildren(HWND hwnd, int dx, int dy) {

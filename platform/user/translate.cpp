@@ -9,10 +9,17 @@
  * Enter is 13, Backspace 8, Tab 9, Escape 27, Space 32. The character is put at the head of
  * the queue, so it is retrieved before any message that followed its key
  * (UserMessages.TheCharacterComesBeforeTheKeyReleaseThatFollowed).
+ *
+ * A key from a display carries the character of the display's keyboard layout
+ * (HostKeyCharacter): without Ctrl, a printable ASCII character is used as it is, and a
+ * character beyond ASCII makes no WM_CHAR, because the byte it needs depends on the code
+ * page of the text it goes into, which only the host knows.
  */
 #include <string.h>
 
+#include "user_display.h"
 #include "user_input.h"
+#include "winhost.h"
 
 namespace {
 
@@ -83,12 +90,24 @@ int CharacterOfKey(int vkey, bool alt) {
 
 } // namespace
 
+DWORD HostKeyCharacter(const MSG FAR* msg) {
+  const UserDisplayDriver* display = UserDisplay();
+  if (!msg || !display || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+    return 0;
+  return display->keyCharacter(msg);
+}
+
 /* TranslateMessage (USER.113): nonzero when a character message was posted. */
 BOOL WINAPI TranslateMessage(const MSG FAR* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
     return FALSE;
   bool sys = msg->message == WM_SYSKEYDOWN;
-  int ch = CharacterOfKey(msg->wParam & 0xFF, sys || UserKeyDown(VK_MENU));
+  DWORD typed = HostKeyCharacter(msg);
+  bool printable = typed >= 0x20 && typed != 0x7F;
+  if (printable && typed >= 0x80 && !UserKeyDown(VK_CONTROL))
+    return FALSE;
+  int ch = printable && !UserKeyDown(VK_CONTROL) ? (int)typed
+                                                 : CharacterOfKey(msg->wParam & 0xFF, sys || UserKeyDown(VK_MENU));
   if (ch < 0)
     return FALSE;
   MSG out = *msg;

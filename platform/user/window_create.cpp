@@ -109,6 +109,7 @@ void FreeWindow(UserWindow* w) {
   UserDialogForget(hwnd);
   UserMenuForget(hwnd);
   UserQueueForget(hwnd);
+  UserTimerForget(hwnd);
   Unlink(w);
   w->cls->windows--;
   UserWindowRemove(hwnd);

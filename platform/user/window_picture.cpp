@@ -15,6 +15,7 @@
 #include "surface.h"
 #include "user_paint.h"
 #include "user_picture.h"
+#include "user_scrollbar.h"
 #include "user_window.h"
 #include "winhost.h"
 
@@ -64,25 +65,24 @@ void Blit(Surface* dest, const Surface* src, int x, int y, const Clip& clip) {
   }
 }
 
-/* One bar in the rectangle (l, t, r, b): arrow boxes at both ends, the thumb between. */
-void DrawBar(Surface* s, const Clip& clip, const UserScrollBar& bar, bool vertical, int l, int t,
-             int r, int b) {
-  Fill(s, clip, l, t, r, b, SysPixel(COLOR_SCROLLBAR));
-  int length = vertical ? b - t : r - l, thick = vertical ? r - l : b - t;
-  int arrow = std::min(thick, length / 2);
-  int track = length - 2 * arrow - thick;
-  int range = bar.maxPos - bar.minPos;
-  int offset = arrow + (track > 0 && range > 0 ? (bar.pos - bar.minPos) * track / range : 0);
-  if (vertical) {
-    Box(s, clip, l, t, r, t + arrow);
-    Box(s, clip, l, b - arrow, r, b);
-    if (track >= 0)
-      Box(s, clip, l, t + offset, r, t + offset + thick);
+/* One bar of w, whose window rectangle is at (x, y): arrow boxes at both ends, the thumb
+   between (user_scrollbar.h). */
+void DrawBar(Surface* s, const Clip& clip, const UserWindow* w, int bar, int x, int y) {
+  UserBarLayout l;
+  if (!UserScrollBarLayout(w, bar, &l))
+    return;
+  int left = x + l.bar.left, top = y + l.bar.top, right = x + l.bar.right, bottom = y + l.bar.bottom;
+  Fill(s, clip, left, top, right, bottom, SysPixel(COLOR_SCROLLBAR));
+  if (l.vertical) {
+    Box(s, clip, left, top, right, top + l.arrow);
+    Box(s, clip, left, bottom - l.arrow, right, bottom);
+    if (l.track >= 0)
+      Box(s, clip, left, top + l.thumbStart, right, top + l.thumbStart + l.thick);
   } else {
-    Box(s, clip, l, t, l + arrow, b);
-    Box(s, clip, r - arrow, t, r, b);
-    if (track >= 0)
-      Box(s, clip, l + offset, t, l + offset + thick, b);
+    Box(s, clip, left, top, left + l.arrow, bottom);
+    Box(s, clip, right - l.arrow, top, right, bottom);
+    if (l.track >= 0)
+      Box(s, clip, left + l.thumbStart, top, left + l.thumbStart + l.thick, bottom);
   }
 }
 
@@ -99,12 +99,8 @@ void DrawNonClient(Surface* s, const Clip& clip, const UserWindow* w, int x, int
     Fill(s, clip, x + c.left, y + frame, x + c.right, y + c.top,
          SysPixel(GetActiveWindow() == w->hwnd ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
   int barW = GetSystemMetrics(SM_CXVSCROLL), barH = GetSystemMetrics(SM_CYHSCROLL);
-  if (w->style & WS_VSCROLL)
-    DrawBar(s, clip, w->bars[SB_VERT], true, x + c.right, y + c.top, x + c.right + barW,
-            y + c.bottom);
-  if (w->style & WS_HSCROLL)
-    DrawBar(s, clip, w->bars[SB_HORZ], false, x + c.left, y + c.bottom, x + c.right,
-            y + c.bottom + barH);
+  DrawBar(s, clip, w, SB_VERT, x, y);
+  DrawBar(s, clip, w, SB_HORZ, x, y);
   if ((w->style & WS_VSCROLL) && (w->style & WS_HSCROLL))
     Fill(s, clip, x + c.right, y + c.bottom, x + c.right + barW, y + c.bottom + barH,
          SysPixel(COLOR_SCROLLBAR));
@@ -159,10 +155,25 @@ Surface* UserComposeWindow(HWND hwnd) {
   Surface* picture = SurfaceCreate(w->surface->width, w->surface->height, 0xFFFFFF);
   if (!picture)
     return nullptr;
-  std::map<HWND, Placement> placed;
-  ComposeClient(picture, w, 0, 0, Clip{0, 0, picture->width, picture->height}, &placed);
-  DrawCaret(picture, placed);
+  RECT all = {0, 0, UserClamp16(picture->width), UserClamp16(picture->height)};
+  UserComposeArea(hwnd, picture, &all, true);
   return picture;
+}
+
+bool UserComposeArea(HWND hwnd, Surface* picture, const RECT* area, bool withCaret) {
+  UserWindow* w = UserWindowFromHandle(hwnd);
+  if (!w || picture->width < w->surface->width || picture->height < w->surface->height)
+    return false;
+  Clip clip = Clip{0, 0, w->surface->width, w->surface->height}.Cut(area->left, area->top,
+                                                                      area->right, area->bottom);
+  if (clip.Empty())
+    return true;
+  std::map<HWND, Placement> placed;
+  Fill(picture, clip, clip.left, clip.top, clip.right, clip.bottom, 0xFFFFFF);
+  ComposeClient(picture, w, 0, 0, clip, &placed);
+  if (withCaret)
+    DrawCaret(picture, placed);
+  return true;
 }
 
 /* HostSaveWindowPng: nonzero when the picture was written; 0 for a bad window, an empty

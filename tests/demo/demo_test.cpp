@@ -2,50 +2,17 @@
 // every language of the sample shows in its own colour, the text rows differ from an empty
 // control while the heading and the empty rows do not, a coded file shows its own languages,
 // and bad input fails with a message and no picture.
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <png.h>
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#ifndef DEMO_PROGRAM
-#error "DEMO_PROGRAM names the demo executable"
-#endif
+#include "common/png_picture.h"
+#include "demo/demo_run.h"
 
 namespace {
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb; // width * height * 3
-  uint32_t At(int x, int y) const {
-    const uint8_t* p = &rgb[((size_t)y * width + x) * 3];
-    return (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
-  }
-  bool RowEquals(const Picture& other, int y) const {
-    return memcmp(&rgb[(size_t)y * width * 3], &other.rgb[(size_t)y * width * 3],
-                  (size_t)width * 3) == 0;
-  }
-};
-
-bool ReadPng(const std::string& path, Picture* picture) {
-  png_image image;
-  memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  picture->width = (int)image.width;
-  picture->height = (int)image.height;
-  picture->rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, NULL, picture->rgb.data(), 0, NULL) != 0;
-}
 
 int CountColour(const Picture& p, uint32_t colour) {
   int n = 0;
@@ -53,53 +20,6 @@ int CountColour(const Picture& p, uint32_t colour) {
     for (int x = 0; x < p.width; x++) n += p.At(x, y) == colour;
   return n;
 }
-
-struct RunResult {
-  int status;      // the exit code, -1 when it did not exit normally
-  std::string out; // standard output and error
-};
-
-class DemoProgram : public testing::Test {
-protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/demo_test_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::string cleanup = "rm -rf '" + dir_ + "'";
-    EXPECT_EQ(0, system(cleanup.c_str()));
-  }
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
-  void WriteFile(const char* name, const std::string& bytes) {
-    FILE* f = fopen(Path(name).c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-  }
-  RunResult Run(const std::string& arguments) {
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 '" DEMO_PROGRAM "' " + arguments + " 2>&1";
-    RunResult result = {-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-  }
-  // Runs the demo on args writing name, and reads the picture back.
-  Picture RunToPicture(const char* name, const std::string& arguments) {
-    RunResult r = Run("-o '" + Path(name) + "' " + arguments);
-    EXPECT_EQ(0, r.status) << r.out;
-    EXPECT_NE(std::string::npos, r.out.find(Path(name))) << "it says where the picture is";
-    Picture picture;
-    EXPECT_TRUE(ReadPng(Path(name), &picture));
-    return picture;
-  }
-  std::string dir_;
-};
 
 // The sample's languages and their colours, as the demo's parent selects them (0xRRGGBB).
 const struct {
@@ -150,8 +70,18 @@ TEST_F(DemoProgram, ACodedFileShowsItsOwnLanguages) {
   EXPECT_EQ(0, CountColour(p, 0x0B6B2E)) << "no Czech";
 }
 
+TEST_F(DemoProgram, AUtf8FileShowsTheLanguagesItsCharactersNeed) {
+  WriteFile("utf8.txt", "Привет, мир!\nΓειά σου\n");
+  Picture p = RunToPicture("utf8.png", "'" + Path("utf8.txt") + "'");
+  EXPECT_GT(CountColour(p, 0x9C1C1C) + CountColour(p, 0xFFFFFF ^ 0x9C1C1C), 15) << "Russian";
+  EXPECT_GT(CountColour(p, 0x5B238C), 15) << "Greek";
+  EXPECT_EQ(0, CountColour(p, 0x006A80)) << "no Turkish";
+}
+
 TEST_F(DemoProgram, BadInputFailsWithAMessageAndNoPicture) {
   WriteFile("truncated.txt", "~R~\xCF\xF0\xE8\xE2\xE5\xF2 ~R");
+  WriteFile("invalid.txt", "ok \xFF");
+  WriteFile("cjk.txt", "ok \xE4\xB8\xAD");
   WriteFile("nul.txt", std::string("abc\0def", 7));
   const struct {
     const char* label;
@@ -162,7 +92,10 @@ TEST_F(DemoProgram, BadInputFailsWithAMessageAndNoPicture) {
       {"missing file", "'" + Path("missing.txt") + "'", 1, "cannot open"},
       {"unfinished escape sequence", "'" + Path("truncated.txt") + "'", 1, "malformed"},
       {"NUL byte", "'" + Path("nul.txt") + "'", 1, "NUL"},
+      {"invalid UTF-8", "'" + Path("invalid.txt") + "'", 1, "invalid UTF-8 at byte 3"},
+      {"a character in no code page", "'" + Path("cjk.txt") + "'", 1, "U+4E2D"},
       {"unknown option", "-x", 2, "usage"},
+      {"--print without a file", "--print", 2, "usage"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

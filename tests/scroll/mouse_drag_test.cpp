@@ -112,4 +112,21 @@ TEST_F(MouseTest, AReleaseElsewhereStillEndsTheDrag) {
   EXPECT_TRUE(MatchesFreshRender(control_));
 }
 
+TEST_F(MouseTest, AQuitDuringTheDragEndsItAndStaysForTheHostsLoop) {
+  LoadText("abcdefgh");
+  PostPress(BeforeColumn(2), RowY(1));
+  PostMove(BeforeColumn(4), RowY(1));
+  PostQuitMessage(3);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+  ASSERT_EQ(msg.message, (UINT)WM_LBUTTONDOWN);
+  DispatchMessage(&msg); /* the drag loop takes the move, then the quit */
+  EXPECT_EQ(View()->dragging, 0);
+  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(Sel(), (DWORD)MAKELONG(2, 4));
+  ASSERT_TRUE(PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit was lost";
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_TRUE(MatchesFreshRender(control_));
+}
+
 }  // namespace
