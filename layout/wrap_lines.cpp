@@ -16,6 +16,8 @@
  */
 #include "layout/linebreak.h"
 
+#include <string.h>
+
 #include "layout/font_request.h"
 #include "layout/wordunit.h"
 
@@ -58,9 +60,11 @@ static void RequestFontAt(const WrapWalk* w, WORD index) {
 
 /* Bytes of the run from index up to the next escape byte, not past unitEnd. */
 static WORD RunLength(const WrapWalk* w, WORD index, WORD unitEnd) {
-  WORD n = 0;
-  while (index + n <= unitEnd && !IsEscapeAt(w, (WORD)(index + n))) n++;
-  return n;
+  if (index > unitEnd) return 0;
+  WORD span = (WORD)(unitEnd - index + 1);
+  if (w->escLen == 0) return span;
+  const void* escape = memchr(w->text + index, w->escChar, span);
+  return escape ? (WORD)((const BYTE FAR*)escape - (w->text + index)) : span;
 }
 
 /* A unit's first run on an empty line is too wide: bytes come off its end until the line
