@@ -4,6 +4,11 @@
  * (already acted on by WM_KEYDOWN) are swallowed with Ctrl alone; any other character with
  * Ctrl or Alt beeps; Backspace deletes; everything else is inserted after the text-limit
  * test, CR as CR LF.
+ *
+ * The limit test counts what the keystroke adds to the text length: the characters, the
+ * sequences the run rules store with them, and for Enter the new CR and paragraph. Over
+ * a selection, which goes first and moves the insertion point, it counts the most any
+ * insertion point can take.
  */
 #include "control/keyboard_input.h"
 
@@ -13,6 +18,8 @@
 #include "control/parent_protocol.h"
 #include "edit/delete.h"
 #include "edit/insert.h"
+#include "interact/position_map.h"
+#include "store/typed_growth.h"
 
 enum { CHAR_BACKSPACE = 8, CHAR_CR = 13, CHAR_ESCAPE = 27 };
 
@@ -21,9 +28,17 @@ static WORD IsShortcutCharacter(WORD character) {
   return character == 3 || character == 22 || character == 24 || character == 26;
 }
 
+/* What typing the character repeat times adds to the text length. */
+static DWORD TypedAmount(const ViewInfo FAR* view, WORD character, WORD repeat) {
+  WORD isBreak = character == CHAR_CR ? 1 : 0;
+  if (view->sel.active != 0) return TypedGrowthBound(view->escSpec.escLen, isBreak, repeat);
+  TextPos at = EffectivePos(view->caret.pos, view->caret.atLineEnd);
+  return TypedGrowth(view, at, view->caret.esc, isBreak, repeat);
+}
+
 /* Inserts a typed character repeat times, after the text-limit test. */
 static void TypeCharacter(HWND hwnd, ViewInfo FAR* view, WORD character, WORD repeat) {
-  if (!FitsTextLimit(hwnd, view, repeat)) {
+  if (!FitsTextLimit(hwnd, view, TypedAmount(view, character, repeat))) {
     NotifyParent(hwnd, VN_MAXTEXT);
     return;
   }

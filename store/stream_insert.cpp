@@ -185,6 +185,21 @@ int InsertSegment(ViewInfo FAR* view, WORD FAR* para, WORD FAR* column,
 
 } // namespace
 
+int CheckStream(LPCSTR text, BYTE escChar, WORD escLen) {
+  const BYTE FAR* cursor = (const BYTE FAR*)text;
+  if (cursor[0] == '\0')
+    return STORE_OK;
+  for (;;) {
+    Segment segment;
+    int status = ScanSegment(cursor, escChar, escLen, &segment);
+    if (status != STORE_OK)
+      return status;
+    if (!segment.hasBreak || segment.next[0] == '\0')
+      return STORE_OK;
+    cursor = segment.next;
+  }
+}
+
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent) {
   const EscapeSpec FAR* escapes = view->escSpecPtr;

@@ -27,4 +27,10 @@
 int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
                  LPCSTR text, WORD repeat, EditExtent FAR* extent);
 
+/* Checks every segment of a coded stream by the rules InsertStream applies, inserting
+   nothing, so a caller can refuse a malformed stream before it changes anything.
+   0; STORE_BADTEXT for a malformed stream; STORE_NOMEM for a segment no paragraph can
+   hold. */
+int CheckStream(LPCSTR text, BYTE escChar, WORD escLen);
+
 #endif /* POLYEDIT_STORE_STREAM_INSERT_H */

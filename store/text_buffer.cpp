@@ -82,6 +82,26 @@ WORD TextBufferLength(const TextBuffer FAR* buffer) {
   return buffer->length;
 }
 
+/* Moves a locked buffer's bytes into a new block of request bytes, locked before the old
+   one goes, so the buffer is never left unlocked: a block that cannot be had or locked
+   leaves the buffer as it was. RETURNS 0 or 1. */
+static WORD MoveToLargerBlock(TextBuffer FAR* buffer, DWORD request) {
+  HGLOBAL fresh = GlobalAlloc(GMEM_MOVEABLE, request);
+  BYTE FAR* data = fresh != 0 ? (BYTE FAR*)GlobalLock(fresh) : NULL;
+  if (data == NULL) {
+    if (fresh != 0)
+      GlobalFree(fresh);
+    return 1;
+  }
+  MoveBytes(data, buffer->data, buffer->length);
+  GlobalUnlock(buffer->handle);
+  GlobalFree(buffer->handle);
+  buffer->handle = fresh;
+  buffer->data = data;
+  buffer->capacity = ClampToWord(GlobalSize(fresh));
+  return 0;
+}
+
 WORD TextBufferReserve(TextBuffer FAR* buffer, DWORD extraBytes) {
   DWORD need = (DWORD)buffer->length + extraBytes;
   if (need <= buffer->capacity)
@@ -91,13 +111,11 @@ WORD TextBufferReserve(TextBuffer FAR* buffer, DWORD extraBytes) {
   DWORD request = need + TEXT_BUFFER_SLACK;
   if (request > 0xFFFFUL)
     request = 0xFFFFUL;
-  WORD wasLocked = buffer->lockCount;
-  TextBufferUnlock(buffer);
+  if (buffer->lockCount != 0)
+    return MoveToLargerBlock(buffer, request);
   WORD status = ResizeGlobalBlock(&buffer->handle, request, GMEM_MOVEABLE);
   if (status == 0)
     buffer->capacity = ClampToWord(GlobalSize(buffer->handle));
-  if (wasLocked && TextBufferLock(buffer) != 0)
-    return 1;
   return status;
 }
 

@@ -55,10 +55,11 @@ BYTE FAR* TextBufferData(const TextBuffer FAR* buffer, WORD FAR* length);
 WORD TextBufferChars(const TextBuffer FAR* buffer);
 WORD TextBufferLength(const TextBuffer FAR* buffer);
 
-/* Makes room for extraBytes more bytes than length: when they do not fit, the buffer is
-   unlocked, its block resized to length + extraBytes + 128 (at most what 16 bits allow)
-   and locked again; data must then be read again. 1 when the growth fails or would pass
-   TEXT_BUFFER_MAX_LENGTH; the buffer is then unchanged. Needs the buffer locked. */
+/* Makes room for extraBytes more bytes than length: when they do not fit, the bytes move
+   to a block of length + extraBytes + 128 (at most what 16 bits allow), locked before the
+   old block is freed, so a locked buffer stays locked; data must then be read again. An
+   unlocked buffer's block is resized. 1 when the growth fails (no block, or one that
+   cannot be locked) or would pass TEXT_BUFFER_MAX_LENGTH; the buffer is then unchanged. */
 WORD TextBufferReserve(TextBuffer FAR* buffer, DWORD extraBytes);
 
 /* Characters among the n bytes at text; a sequence that runs past the end is skipped

@@ -147,7 +147,9 @@ TEST_F(KeyboardTest, TypedCharactersAreFilteredBeforeTheyReachTheText) {
     } else {
       EXPECT_TRUE(keys.empty());
     }
-    if (row.outcome != INSERT) {
+    if (row.outcome == BACKSPACE) {
+      EXPECT_EQ(GetText(control), "~1~x"); /* the y before the caret */
+    } else if (row.outcome != INSERT) {
       EXPECT_EQ(GetText(control), "~1~xy");
     }
     Destroy(control);

@@ -180,12 +180,14 @@ protected:
   }
 
   // Whether the control inserts typed text yet: a headless editor types into a file.
-  bool ControlInserts() {
+  /* Whether typing text and saving leaves exactly that text in a file. A character outside
+     the first language needs the control to take a new language sequence for typing. */
+  bool ControlTypes(const std::string& text) {
     std::string probe = Path("probe.txt");
     WriteFile(probe, "");
     std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + EDITOR_PROGRAM + "' --screenshot '" +
-                          Path("probe.png") + "' --keys 'z{Ctrl+S}' '" + probe + "' >/dev/null 2>&1";
-    return system(command.c_str()) == 0 && ReadFile(probe) == "z";
+                          Path("probe.png") + "' --keys '" + text + "{Ctrl+S}' '" + probe + "' >/dev/null 2>&1";
+    return system(command.c_str()) == 0 && ReadFile(probe) == text;
   }
 
   std::string dir_, name_;
@@ -245,7 +247,8 @@ TEST_F(EditorWindow, TheScrollBarScrollsWithTheMouse) {
 }
 
 TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
-  if (!ControlInserts()) GTEST_SKIP() << "the control does not insert typed text yet";
+  if (!ControlTypes("z") || !ControlTypes("Д"))
+    GTEST_SKIP() << "the control does not insert typed text in every language yet";
   WriteFile(Path("doc.txt"), "Hello\n");
   OpenEditor(Path("doc.txt"));
   Keys("End");

@@ -16,8 +16,7 @@
 #include "store/doc_positions.h"
 #include "store/document.h"
 #include "store/line_table.h"
-#include "store/move_chars.h"
-#include "store/paragraph_edit.h"
+#include "store/range_delete.h"
 #include "store/stream_insert.h"
 
 extern "C" BOOL FAR PASCAL LibMain(HINSTANCE instance, WORD dataSeg, WORD heapSize,
@@ -35,7 +34,7 @@ std::vector<std::string> NumberedLines(int n) {
 LRESULT CALLBACK ScrollTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (active_ != nullptr && (message == VPM_SELECTFONT || message == VPM_SELECTPRINTFONT)) {
     int code = ((const BYTE*)lParam)[1];
-    if (code >= 1 && code <= 2) SelectObject((HDC)wParam, active_->fonts_[code]);
+    if (code >= 1 && code <= 3) SelectObject((HDC)wParam, active_->fonts_[code]);
     return 0;
   }
   if (active_ != nullptr && message >= VPM_WORDSELECT && message <= VPM_CLICK) {
@@ -67,14 +66,9 @@ void ScrollTest::SetUp() {
   active_ = this;
   fonts_[1] = CreateFixedFont(16, 8);
   fonts_[2] = CreateFixedFont(16, 12);
+  fonts_[3] = CreateFixedFont(16, 6);
   parent_ = CreateTestParent("ScrollTestParent", 400, 400);
-  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
-  ViewCreateParams params;
-  memset(&params, 0, sizeof params);
-  params.escChar = kEsc;
-  params.escLen = kEscLen;
-  params.defEsc = defaultEsc;
-  params.maxText = 60000;
+  ViewCreateParams params = CreationParams();
   /* The scroll bar appears at creation and takes its width from the window. */
   control_ = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0,
                           ClientWidth() + GetSystemMetrics(SM_CXVSCROLL), ClientHeight(), parent_,
@@ -86,6 +80,17 @@ void ScrollTest::SetUp() {
   ASSERT_EQ(client.bottom, ClientHeight());
   controlProc_ = (WNDPROC)SetWindowLong(control_, GWL_WNDPROC, (LONG)SpyProc);
   ClearRecords();
+}
+
+ViewCreateParams ScrollTest::CreationParams() const {
+  static const BYTE defaultEsc[] = {kEsc, 1, kEsc};
+  ViewCreateParams params;
+  memset(&params, 0, sizeof params);
+  params.escChar = kEsc;
+  params.escLen = kEscLen;
+  params.defEsc = defaultEsc;
+  params.maxText = 60000;
+  return params;
 }
 
 void ScrollTest::TearDown() {
@@ -233,55 +238,12 @@ WORD ScrollTest::Type(WORD para, WORD column, char c, WORD repeat) {
   return Redisplay(1);
 }
 
-/* Deletes the inclusive range [start, last] as the editing layer does: paragraphs from
-   the last backwards, each marked at its first deleted column, and joined with the next
-   one where its CR goes (the document's last CR stays). RETURNS 0; 1 on a bad range. */
-static WORD DeleteInclusive(ViewInfo* view, TextPos start, TextPos last, EditExtent* extent) {
-  WORD sp = TextPosPara(start), sc = TextPosColumn(start);
-  WORD ep = TextPosPara(last), ec = TextPosColumn(last);
-  *extent = {TextPosMake(sp, (WORD)(sc - 1)), TextPosMake(sp, (WORD)(sc - 1)), 0, 0};
-  WORD n = ParagraphCount(view);
-  if (n == 0 || sp > n || ep > n || ep < sp) return 1;
-  if (sp == ep && ep == n && sc == ec && ParagraphChars(view, n) <= ec) return 0;
-  for (WORD p = ep; p >= sp && p > 0; p--) {
-    Paragraph* para = DocParagraph(view, p);
-    WORD chars = para->text.chars;
-    WORD c1 = p == sp ? sc : 1;
-    WORD c2 = p == ep ? ec : chars;
-    if (chars == 0 || c1 > c2) return 1;
-    para->needsWrap = c1;
-    BYTE* esc = nullptr;
-    WORD bytes = (WORD)(c2 - c1 + 1);
-    BYTE* data = ColumnRange(&para->text, c1, kEsc, kEscLen, &esc, &bytes);
-    if (data == nullptr) return 1;
-    WORD lost = CountChars(data, bytes, kEsc, kEscLen);
-    bool join = data[bytes - 1] == '\r' && c1 + lost - 1 == chars;
-    if (join) {
-      lost--;
-      if (p == n && c1 > 1) c2--, join = false;
-    }
-    if (c2 < c1) continue;
-    if (DeleteColumns(&para->text, kEsc, kEscLen, c1, c2) != 0) return 1;
-    extent->count = extent->breaks == 0 ? lost : (lost != 0 ? 1 : 0);
-    if (!join) continue;
-    if (c1 > 1) {
-      if (MoveChars(view, (WORD)(p + 1), 1, 0, p, c1) != 0) return 1;
-      DocDeleteParagraph(view, (WORD)(p + 1));
-    } else {
-      DocDeleteParagraph(view, p);
-    }
-    n--;
-    extent->breaks++;
-  }
-  return 0;
-}
-
 WORD ScrollTest::Delete(TextPos start, TextPos end) {
   ViewInfo* view = View();
   TextPos last = TextPosMake(TextPosPara(end), (WORD)(TextPosColumn(end) - 1));
   if (TextPosColumn(end) == 1)
     last = TextPosMake((WORD)(TextPosPara(end) - 1), ParagraphChars(view, TextPosPara(end) - 1));
   PrepareEdit(control_, view, start);
-  EXPECT_EQ(DeleteInclusive(view, start, last, &extent_), 0);
+  EXPECT_EQ(DeleteRange(view, start, last, &extent_), 0);
   return Redisplay(0);
 }

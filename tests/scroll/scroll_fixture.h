@@ -4,8 +4,8 @@
  * the editing commands drive them, and a record of what the control said and was sent.
  *
  * Geometry: the parent answers font requests for code byte 1 with a built-in "Fixed" font
- * 8 pixels wide and 16 high (the default sequence is <1>), 2 with one 12 wide. Client
- * area 101 x 168 by default: leftMargin 10, topMargin 4, lineHeight 16, wrapWidth 81 - so
+ * 8 pixels wide and 16 high (the default sequence is <1>), 2 with one 12 wide, 3 with one
+ * 6 wide. Client area 101 x 168 by default: leftMargin 10, topMargin 4, lineHeight 16, wrapWidth 81 - so
  * a line holds at most ten 8-pixel characters - and pageLines 10.
  *
  * Notation: <c> stands for the sequence ESC c ESC; a paragraph that does not begin with a
@@ -29,6 +29,9 @@ class ScrollTest : public ::testing::Test {
  protected:
   virtual int ClientWidth() const { return 101; }
   virtual int ClientHeight() const { return 8 + 16 * 10; }
+  /* The creation record: escape byte kEsc, kEscLen-byte sequences, default <1>, maxText
+     60000. */
+  virtual ViewCreateParams CreationParams() const;
 
   void SetUp() override;
   void TearDown() override;
@@ -88,7 +91,7 @@ class ScrollTest : public ::testing::Test {
 
   static ScrollTest* active_;
   static WNDPROC controlProc_;
-  HFONT fonts_[3] = {0, 0, 0};
+  HFONT fonts_[4] = {0, 0, 0, 0};
   std::vector<int> notes_;
   std::vector<UINT> sent_;
   EditExtent extent_ = {0, 0, 0, 0};

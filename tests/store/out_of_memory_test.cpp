@@ -114,23 +114,29 @@ TEST_F(OutOfMemoryTest, InsertBytesGrowth) {
   TestBuffer probe("", kEsc, kEscLen);
   std::string full = Coded("<1>") + std::string(probe.buffer.capacity - 4, 'a') + "\r";
   std::string sequence = Coded("<2>");
+  /* A locked buffer grows into a new block that is locked before the old one goes. */
   struct Case {
     const char* label;
-    int failing;
+    int kind;
+    int after;
     int status;
   } cases[] = {
-      {"the resize fails, a new block is had", 1, STORE_OK},
-      {"no block at all", 2, STORE_NOMEM},
+      {"the new block is had", HOST_FAIL_ALLOC, 1, STORE_OK},
+      {"no new block", HOST_FAIL_ALLOC, 0, STORE_NOMEM},
+      {"the new block cannot be locked", HOST_FAIL_LOCK, 0, STORE_NOMEM},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TestBuffer b(full, kEsc, kEscLen);
-    HostFail(HOST_FAIL_ALLOC, 0, c.failing);
+    int blocks = HostGlobalBlocksInUse();
+    HostFail(c.kind, c.after, 1);
     int status = InsertBytes(&b.buffer, 2, kEsc, kEscLen, (const BYTE*)sequence.data(),
                              (const BYTE*)"x", 1, 0);
     StopFailing();
     EXPECT_EQ(c.status, status);
     EXPECT_EQ("", CheckParagraphBytes(&b.buffer, kEsc, kEscLen));
+    EXPECT_EQ(1, b.buffer.lockCount);
+    EXPECT_EQ(blocks, HostGlobalBlocksInUse());
     if (status != STORE_OK) {
       EXPECT_EQ(Show(full), Show(b.Bytes()));
     }
