@@ -138,9 +138,10 @@ WORD CountChars(const BYTE FAR* text, WORD n, BYTE escChar, WORD escLen) {
   return chars;
 }
 
-/* Byte offset (from 1) of the first escape byte at or after offset at, or length + 1 when
-   there is none: the end of the run of characters that starts at at. The scans count whole
-   runs at a time, so a long paragraph costs its runs, not a test per byte. */
+/* Byte offset (from 1) of the first escape byte from offset at up to offset length, or
+   length + 1 when there is none: where the run of characters that starts at at ends (or
+   passes length). The scans count whole runs at a time, so a long paragraph costs its runs,
+   not a test per byte. */
 static DWORD NextEscape(const BYTE FAR* data, DWORD at, DWORD length, BYTE escChar) {
   if (at > length) return at;
   const void* escape = memchr(data + at - 1, escChar, (size_t)(length - at + 1));
@@ -166,7 +167,9 @@ WORD ColumnToOffset(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WOR
   while (runStart <= length) {
     lastRun = runStart;
     DWORD at = runStart + escLen;
-    DWORD runEnd = NextEscape(data, at, length, escChar);
+    /* look no further than column's character could be */
+    DWORD last = at + (column - counted) - 1;
+    DWORD runEnd = NextEscape(data, at, last < length ? last : length, escChar);
     if (counted + (runEnd - at) >= column) { /* column's character is in this run */
       *textOffset = (WORD)(at + (column - counted) - 1);
       *escOffset = (WORD)runStart;
@@ -242,7 +245,8 @@ BYTE FAR* ColumnRange(const TextBuffer FAR* buffer, WORD column, BYTE escChar, W
         at += escLen;
         continue;
       }
-      DWORD runEnd = NextEscape(data, at, length, escChar);
+      DWORD last = at + (*n - counted) - 1; /* no further than the range's end could be */
+      DWORD runEnd = NextEscape(data, at, last < length ? last : length, escChar);
       if (counted + (runEnd - at) >= *n)
         end = at + (*n - counted) - 1;
       counted += runEnd - at;
