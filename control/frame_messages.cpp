@@ -26,7 +26,12 @@ LRESULT HandleCreate(HWND hwnd, const CREATESTRUCT FAR* create) {
 }
 
 LRESULT HandleSize(HWND hwnd, ViewInfo FAR* view, WORD type, WORD width, WORD height) {
-  if (type == SIZE_MINIMIZED || height == 0) return 0;
+  if (type == SIZE_MINIMIZED || height == 0) {
+    /* The geometry stays, but a layout still due (a control never sized) must not wait
+       for a paint that cannot come. */
+    if (SettleLayout(hwnd, view) != 0) NotifyParent(hwnd, VN_ERROR);
+    return 0;
+  }
   ViewMetrics saved;
   SaveViewMetrics(view, &saved);
   ApplyClientSize(view, width, height);
@@ -38,6 +43,7 @@ LRESULT HandleSize(HWND hwnd, ViewInfo FAR* view, WORD type, WORD width, WORD he
     return 0;
   }
   view->layoutValid = 0;
+  if (SettleLayout(hwnd, view) != 0) NotifyParent(hwnd, VN_ERROR);
   return 0;
 }
 

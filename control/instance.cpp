@@ -15,6 +15,7 @@
 #include "control/window_proc.h"
 #include "edit/undo_record.h"
 #include "store/document.h"
+#include "store/stream_insert.h"
 
 ViewInfo FAR* GetViewInfo(HWND hwnd) {
   return (ViewInfo FAR*)GetWindowLong(hwnd, VIEW_LONG_POINTER);
@@ -65,8 +66,11 @@ WORD CreateControl(HWND hwnd, const ViewCreateParams FAR* params) {
   if (params == NULL || params->maxText == 0) return 1;
   const BYTE FAR* defaultEsc = params->escLen != 0 ? params->defEsc : NULL;
   /* Checked before anything is allocated or asked of the parent, which would otherwise
-     receive a font request without a sequence. */
-  if (params->escLen != 0 && defaultEsc == NULL) return 1;
+     receive a font request without a sequence, or every paragraph a sequence the store
+     cannot hold. */
+  if (params->escLen != 0 &&
+      !IsWellFormedEscape(defaultEsc, params->escChar, params->escLen))
+    return 1;
 
   HGLOBAL handle;
   ViewInfo FAR* view = (ViewInfo FAR*)AllocLockedBlock(sizeof(ViewInfo), &handle);

@@ -17,7 +17,8 @@ ViewInfo FAR* GetViewInfo(HWND hwnd);
 
 /* Builds the instance record from the creation record (or null) and stores it in the
    window words. RETURNS 0; nonzero when there is no creation record, maxText is 0, escLen
-   is nonzero without a default sequence, or memory, a DC or the document cannot be had.
+   is nonzero without a well-formed default sequence (IsWellFormedEscape), or memory, a
+   DC or the document cannot be had.
    On failure nothing stays allocated and the window words stay 0. */
 WORD CreateControl(HWND hwnd, const ViewCreateParams FAR* params);
 

@@ -6,6 +6,7 @@
 #include "control/parent_protocol.h"
 
 #include "control/messages.h"
+#include "polyedit.h"
 
 HDC GetViewDC(HWND hwnd) {
   HDC hdc = GetDC(hwnd);
@@ -26,4 +27,14 @@ void NotifyParent(HWND hwnd, int code) {
 
 void RequestScreenFont(HWND hwnd, HDC hdc, const BYTE FAR* sequence) {
   SendMessage(GetParent(hwnd), VPM_SELECTFONT, hdc, (LPARAM)sequence);
+}
+
+LRESULT AskEscapeChange(HWND hwnd, const BYTE FAR* oldEsc, const BYTE FAR* newEsc) {
+  EscapeChangeInfo info = {(LPCSTR)oldEsc, (LPCSTR)newEsc};
+  return SendMessage(GetParent(hwnd), VPM_ESCAPECHANGE, 0, (LPARAM)(EscapeChangeInfo FAR*)&info);
+}
+
+LRESULT AskEscapeMix(HWND hwnd, BYTE FAR* current, const BYTE FAR* other) {
+  EscapeMixInfo info = {(LPSTR)current, (LPCSTR)other};
+  return SendMessage(GetParent(hwnd), VPM_ESCAPEMIX, 0, (LPARAM)(EscapeMixInfo FAR*)&info);
 }

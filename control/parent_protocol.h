@@ -26,4 +26,13 @@ void NotifyParent(HWND hwnd, int code);
    (VPM_SELECTFONT). Callers skip it when the control has no escape sequences. */
 void RequestScreenFont(HWND hwnd, HDC hdc, const BYTE FAR* sequence);
 
+/* VPM_ESCAPECHANGE with an EscapeChangeInfo on the stack: may newEsc replace oldEsc?
+   RETURNS the parent's answer: 0 = replace, anything else = keep. */
+LRESULT AskEscapeChange(HWND hwnd, const BYTE FAR* oldEsc, const BYTE FAR* newEsc);
+
+/* VPM_ESCAPEMIX with an EscapeMixInfo on the stack: current is the result gathered so far
+   (the parent may rewrite it), other a differing sequence. RETURNS the parent's answer:
+   above 0 go on, 0 no common sequence, below 0 stop with current as it is. */
+LRESULT AskEscapeMix(HWND hwnd, BYTE FAR* current, const BYTE FAR* other);
+
 #endif /* POLYEDIT_CONTROL_PARENT_PROTOCOL_H */

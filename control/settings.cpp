@@ -8,6 +8,9 @@
 #include "control/settings.h"
 
 #include "control/geometry.h"
+#include "control/messages.h"
+#include "control/parent_protocol.h"
+#include "display/paint.h"
 
 /* The metrics of font on a DC of the control. RETURNS 0; 1 when there is no DC or the
    font cannot be selected. */
@@ -40,6 +43,7 @@ LRESULT HandleSetFont(HWND hwnd, ViewInfo FAR* view, HFONT font) {
   }
   view->layoutValid = 0;
   InvalidateRect(hwnd, NULL, TRUE);
+  if (SettleLayout(hwnd, view) != 0) NotifyParent(hwnd, VN_ERROR); /* as a paint would */
   return 0;
 }
 

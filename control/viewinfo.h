@@ -33,7 +33,8 @@
 typedef struct ViewCreateParams {
   BYTE escChar;                /* the escape byte */
   WORD escLen;                 /* sequence length, escape byte included; 0 = none */
-  const BYTE FAR* defEsc;      /* default sequence (escLen bytes); needed when escLen != 0 */
+  const BYTE FAR* defEsc;      /* default sequence (escLen bytes, escChar first and last and
+                                  nowhere else); needed when escLen != 0 */
   WORD readOnly;               /* nonzero: start in read-only mode */
   LPCSTR clipFormatName;       /* private clipboard format to register, or null */
   WORD maxText;                /* maximum text length; 0 makes creation fail */

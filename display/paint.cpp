@@ -4,6 +4,11 @@
  *
  * layoutValid is set before the re-layout runs, so a layout that fails is not retried at
  * every paint; the caller notifies VN_ERROR.
+ *
+ * A window none of whose pixels can be painted (no client area, or one wholly off the
+ * screen or outside its parent) never gets WM_PAINT, so the layout due would stay pending;
+ * SettleLayout lays it out at once instead. Its layout is then that of any other window of
+ * its size: at least one line from viewTop, clipped to what the window can show (nothing).
  */
 #include "display/paint.h"
 
@@ -11,14 +16,24 @@
 #include "interact/highlight.h"
 #include "layout/viewwindow.h"
 
+/* 0 when no pixel of the window can be painted (its DC's clip box is empty); 1 when some
+   can, or when no DC can be had to tell (a paint may come then). */
+static WORD AnyPixelPaintable(HWND hwnd) {
+  HDC hdc = GetDC(hwnd);
+  if (hdc == 0) return 1;
+  RECT box;
+  int kind = GetClipBox(hdc, &box);
+  ReleaseDC(hwnd, hdc);
+  return kind == NULLREGION ? 0 : 1;
+}
+
+WORD SettleLayout(HWND hwnd, ViewInfo FAR* view) {
+  if (view->layoutValid != 0 || AnyPixelPaintable(hwnd)) return 0;
+  return LayoutIfDue(view, hwnd);
+}
+
 WORD PaintControl(HWND hwnd, ViewInfo FAR* view, const PAINTSTRUCT FAR* ps) {
-  if (view->layoutValid == 0) {
-    view->layoutValid = 1;
-    POINT origin = {view->caret.leftMargin, view->caret.topMargin};
-    if (LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
-                   LAYOUT_FULL) != 0)
-      return 1;
-  }
+  if (LayoutIfDue(view, hwnd) != 0) return 1;
   WORD status = DrawViewLines(view, hwnd, ps->hdc, &ps->rcPaint, view->lineHeight);
   if (status != 0) return status;
   if (view->sel.active == 0) return 0;

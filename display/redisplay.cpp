@@ -30,6 +30,7 @@
 #include "control/messages.h"
 #include "control/parent_protocol.h"
 #include "display/repaint_rows.h"
+#include "display/row_moves.h"
 #include "layout/viewwindow.h"
 #include "store/document.h"
 #include "store/line_table.h"
@@ -94,10 +95,6 @@ static WORD AllRows(const Redisplay FAR* r) {
   return r->view->viewLines > r->oldLines ? r->view->viewLines : r->oldLines;
 }
 
-static int16_t RowTop(const Redisplay FAR* r, int32_t row) {
-  return (int16_t)(r->origin.y + (row - 1) * r->lineHeight);
-}
-
 /* The window moved too far for any old row to help: repaint the whole client area. */
 static int RepaintEverything(const Redisplay FAR* r) {
   InvalidateRect(r->hwnd, NULL, TRUE);
@@ -107,42 +104,14 @@ static int RepaintEverything(const Redisplay FAR* r) {
   return GO_DONE;
 }
 
-/* Moves the pixels of the rows from row on by n rows (ScrollDC moves pixels only). When
-   they move up, the band below the last old row's new place is invalidated and painted at
-   once; when they move down, the uncovered rows are the caller's to repaint. */
+/* Moves the pixels of the rows from row on by n rows; see MoveRows. */
 static void MoveRowsFrom(const Redisplay FAR* r, WORD row, int n) {
-  RECT area = *r->textRect;
-  area.top = RowTop(r, row);
-  HDC hdc = GetDC(r->hwnd);
-  if (hdc != 0) {
-    ScrollDC(hdc, 0, n * r->lineHeight, &area, r->textRect, 0, NULL);
-    ReleaseDC(r->hwnd, hdc);
-  } else {
-    /* Nothing moved: let a paint redraw where the rows were and where they go. */
-    if (n < 0) area.top = RowTop(r, (int32_t)row + n);
-    InvalidateRect(r->hwnd, &area, TRUE);
-    n = 0;
-    UpdateWindow(r->hwnd);
-  }
-  if (n < 0) {
-    RECT band = *r->textRect;
-    band.top = RowTop(r, (int32_t)n + r->oldLines + 1);
-    InvalidateRect(r->hwnd, &band, TRUE);
-    UpdateWindow(r->hwnd);
-  }
+  MoveRows(r->hwnd, r->textRect, (int16_t)r->origin.y, r->lineHeight, row, n, r->oldLines);
 }
 
-/* 1 when old row oldRow and new row newRow show the same line (paragraph, first column
-   and chars). */
+/* 1 when old row oldRow and new row newRow show the same line. */
 static WORD SameRow(const Redisplay FAR* r, WORD oldRow, WORD newRow) {
-  WORD para = 0, line = 0;
-  if (LineAtViewRow(r->view, newRow, &para, &line) != 0) return 0;
-  POINT origin;
-  WORD column = 0, chars = 0, isLast = 0;
-  if (LineInfo(&DocParagraph(r->view, para)->lines, line, &origin, &column, &chars, &isLast) != 0)
-    return 0;
-  const SnapRow FAR* old = &r->snap[oldRow - 1];
-  return old->para == para && old->col == column && old->chars == chars;
+  return RowMatchesSnap(r->view, r->snap, oldRow, newRow);
 }
 
 /* The end point left the window: the window follows it, and the old rows still visible

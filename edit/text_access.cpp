@@ -13,6 +13,7 @@
 #include "control/instance.h"
 #include "control/messages.h"
 #include "control/parent_protocol.h"
+#include "display/paint.h"
 #include "edit/undo_record.h"
 #include "store/doc_positions.h"
 #include "store/document.h"
@@ -68,6 +69,7 @@ static void ResetAfterLoad(HWND hwnd, ViewInfo FAR* view) {
   SendMessage(hwnd, VM_UPDATESCROLL, 0, 0);
   InvalidateRect(hwnd, NULL, TRUE);
   UpdateWindow(hwnd);
+  if (SettleLayout(hwnd, view) != 0) NotifyParent(hwnd, VN_ERROR); /* nothing was painted */
 }
 
 LRESULT HandleSetText(HWND hwnd, ViewInfo FAR* view, LPCSTR text) {

@@ -27,7 +27,8 @@
 typedef struct ViewCreateParams {
   BYTE escChar;          /* the escape byte; ignored when escLen is 0 */
   WORD escLen;           /* bytes per escape sequence, escape byte included; 0 = none */
-  const BYTE FAR* defEsc; /* the default sequence, escLen bytes; required when escLen != 0 */
+  const BYTE FAR* defEsc; /* the default sequence, escLen bytes beginning and ending with
+                             escChar and holding it nowhere else; required when escLen != 0 */
   WORD readOnly;         /* nonzero starts in read-only mode */
   LPCSTR clipFormatName; /* private clipboard format name, or NULL; unused when escLen is 0 */
   WORD maxText;          /* text length limit: the text stays below it; 0 fails creation */

@@ -27,10 +27,12 @@ WORD WrapLines(HWND hwnd, BlockArray FAR* lines, HDC hdc, const BYTE FAR* text, 
                WORD escOffset, WORD textOffset, BYTE escChar, WORD escLen, WORD maxWidth,
                WORD tabWidth, WORD screen);
 
-/* Rebuilds the lines of paragraph on the screen from the line before the one holding
-   column needsWrap, then clears needsWrap and sets lineCount. RETURNS 0, or 1 when no line
-   holds needsWrap, the column does not map to bytes, or wrapping fails; needsWrap and
-   lineCount are then left as they were. */
+/* Rebuilds the lines of paragraph on the screen that an edit from column needsWrap may
+   change: from the line holding the start of the word unit of the character before that
+   column, or the line before when the unit begins its line (lines above it keep their
+   entries). Then clears needsWrap and sets lineCount; the lines equal a wrap of the whole
+   paragraph. RETURNS 0, or 1 when no line holds needsWrap, the column does not map to
+   bytes, or wrapping fails; needsWrap and lineCount are then left as they were. */
 WORD RewrapParagraph(HWND hwnd, Paragraph FAR* paragraph, HDC hdc, BYTE escChar, WORD escLen,
                      WORD maxWidth, WORD tabWidth);
 

@@ -178,6 +178,8 @@ static void FollowDrag(HWND hwnd, ViewInfo FAR* view, WORD code) {
 }
 
 WORD ScrollView(HWND hwnd, ViewInfo FAR* view, WORD code, WORD position) {
+  /* A resize, font or text not yet painted: step from lines wrapped for what is now. */
+  if (LayoutIfDue(view, hwnd) != 0) return 1;
   WORD total = TotalLines(view, hwnd, (WORD)view->wrapWidth);
   if (total <= 1) return 0; /* a document of one line does not scroll */
   ScrollStep step = {0, 0};

@@ -58,6 +58,14 @@ WORD LayoutView(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines,
   return PlaceViewLines(view, origin, lineHeight);
 }
 
+WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd) {
+  if (view->layoutValid != 0) return 0;
+  view->layoutValid = 1;
+  POINT origin = {view->caret.leftMargin, view->caret.topMargin};
+  return LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
+                    LAYOUT_FULL);
+}
+
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,
                    int16_t lineHeight, POINT origin) {
   int mode = LAYOUT_FILL_DOWN;

@@ -43,6 +43,12 @@ int ParaEndTest(const ViewInfo FAR* view, TextPos pos);
    while pageLines is 0; a mode outside 0..6 only places the lines. */
 WORD LayoutView(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines,
                 int16_t lineHeight, POINT origin, int mode);
+/* The full re-layout a resize, a font or a new text made due (layoutValid 0): layoutValid
+   := 1, then mode 6 from viewTop with the view's own geometry. Nothing when none is due.
+   Whatever moves the window (a paint, a scroll step) runs it first, so a step never
+   starts from lines wrapped for a former size or font. RETURNS 0; 1 when the layout fails
+   (layoutValid stays 1, so a failing layout is not retried at every paint). */
+WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd);
 /* Makes the window show pos: on its last line when pos lies after the window, else on its
    first line. */
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,

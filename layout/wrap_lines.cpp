@@ -16,8 +16,6 @@
  */
 #include "layout/linebreak.h"
 
-#include <string.h>
-
 #include "layout/font_request.h"
 #include "layout/wordunit.h"
 
@@ -58,15 +56,6 @@ static void RequestFontAt(const WrapWalk* w, WORD index) {
   RequestRunFont(w->hwnd, w->hdc, w->text + index, w->screen);
 }
 
-/* Bytes of the run from index up to the next escape byte, not past unitEnd. */
-static WORD RunLength(const WrapWalk* w, WORD index, WORD unitEnd) {
-  if (index > unitEnd) return 0;
-  WORD span = (WORD)(unitEnd - index + 1);
-  if (w->escLen == 0) return span;
-  const void* escape = memchr(w->text + index, w->escChar, span);
-  return escape ? (WORD)((const BYTE FAR*)escape - (w->text + index)) : span;
-}
-
 /* A unit's first run on an empty line is too wide: bytes come off its end until the line
    is no wider than maxWidth or one byte is left. A byte is measured alone at the width
    reached; a tab, whose width depends on where it starts, by measuring the rest again.
@@ -84,6 +73,38 @@ static WORD BreakRun(const WrapWalk* w, WORD runStart, WORD runLen, WORD before,
   return kept;
 }
 
+/* Bytes measured at a time from the start of a run, so that a run far longer than a line
+   (a word of thousands of characters, or any word in a window narrower than its margins)
+   costs what reaches the line's end, not its whole length again at every line. */
+enum { MEASURE_CHUNK = 32 };
+
+/* The width of the run at index (up to the next escape byte, not past unitEnd), measured
+   chunk by chunk from `before` pixels until the run ends or the line reaches maxWidth.
+   *measured gets the bytes measured, *whole whether they are the whole run. Widths add up
+   as MeasureRun's own pieces do, so a run that fits measures as it would in one piece. */
+static WORD MeasureRunPrefix(const WrapWalk* w, WORD index, WORD unitEnd, WORD before,
+                             WORD* measured, BOOL* whole) {
+  WORD width = 0;
+  WORD n = 0;
+  *whole = FALSE;
+  for (;;) {
+    WORD chunk = 0;
+    while (chunk < MEASURE_CHUNK && index + n + chunk <= unitEnd &&
+           !IsEscapeAt(w, (WORD)(index + n + chunk)))
+      chunk++;
+    width = (WORD)(width + MeasureRun(w->hdc, (LPCSTR)w->text + index + n, chunk, w->tabWidth,
+                                      (WORD)(before + width)));
+    n = (WORD)(n + chunk);
+    if (chunk < MEASURE_CHUNK || index + n > unitEnd || IsEscapeAt(w, (WORD)(index + n))) {
+      *whole = TRUE;
+      break;
+    }
+    if ((WORD)(before + width) >= w->maxWidth) break;
+  }
+  *measured = n;
+  return width;
+}
+
 /* Measures the unit [unitStart, unitEnd] run by run on the current line; sets w->full when
    the line ends inside or before it. */
 static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
@@ -94,13 +115,15 @@ static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
       fit.esc = fit.end;
       fit.end = (WORD)(fit.end + w->escLen);
     }
-    WORD runLen = fit.end <= unitEnd ? RunLength(w, fit.end, unitEnd) : 0;
     WORD before = (WORD)(w->lineWidth + fit.width);
-    fit.width = (WORD)(fit.width + MeasureRun(w->hdc, (LPCSTR)w->text + fit.end, runLen, w->tabWidth, before));
+    WORD measured = 0;
+    BOOL whole = TRUE;
+    if (fit.end <= unitEnd)
+      fit.width = (WORD)(fit.width + MeasureRunPrefix(w, fit.end, unitEnd, before, &measured, &whole));
     WORD total = (WORD)(w->lineWidth + fit.width);
-    if (total < w->maxWidth || (runLen == 0 && w->lineChars == 0)) {
-      fit.chars = (WORD)(fit.chars + runLen);
-      fit.end = (WORD)(fit.end + runLen);
+    if ((whole && total < w->maxWidth) || (measured == 0 && w->lineChars == 0)) {
+      fit.chars = (WORD)(fit.chars + measured);
+      fit.end = (WORD)(fit.end + measured);
       continue;
     }
     w->full = TRUE;
@@ -108,7 +131,7 @@ static UnitFit FitUnit(WrapWalk* w, WORD unitEnd) {
       UnitFit none = {0, 0, w->unitStart, w->nextEsc};
       return none;
     }
-    WORD kept = BreakRun(w, fit.end, runLen, before, &total);
+    WORD kept = BreakRun(w, fit.end, measured, before, &total);
     fit.width = (WORD)(total - w->lineWidth);
     fit.chars = (WORD)(fit.chars + kept);
     fit.end = (WORD)(fit.end + kept);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what the build needs on Debian 12, and only what is missing: the compiler with
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
-# fontconfig, FreeType, Cairo, X11 with its shared-memory extension, xkbcommon for the
+# fontconfig, FreeType, Cairo, pixman, X11 with its shared-memory extension, xkbcommon for the
 # characters of keys), outline fonts for the languages the demo shows, the PDF tools
 # (poppler-utils) with which the printing test looks at the demo's printed pages, and the
 # virtual X server and tools the editor's window test drives it with (Xvfb, xdotool, xclip).
@@ -11,7 +11,7 @@ set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libpng-dev:i386 zlib1g-dev:i386 \
-  libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 \
+  libfontconfig-dev:i386 libfreetype-dev:i386 libcairo2-dev:i386 libpixman-1-dev:i386 \
   libx11-dev:i386 libxext-dev:i386 libxkbcommon-dev:i386 \
   xvfb xdotool xclip \
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \

@@ -35,14 +35,15 @@ bool IsBreak(const BYTE FAR* at) {
   return at[0] == '\r' && at[1] == '\n';
 }
 
-/* A complete sequence at text: its bytes before the NUL, its last byte the escape byte,
-   and something other than the NUL after it. */
+/* A complete sequence at text: its bytes before the NUL, of the one well-formed shape
+   (the escape byte first and last and nowhere else), and something other than the NUL
+   after it. */
 bool IsCompleteSequence(const BYTE FAR* text, BYTE escChar, WORD escLen) {
   for (WORD i = 0; i < escLen; i++) {
     if (text[i] == '\0')
       return false;
   }
-  return text[escLen - 1] == escChar && text[escLen] != '\0';
+  return IsWellFormedEscape(text, escChar, escLen) != 0 && text[escLen] != '\0';
 }
 
 /* Scans one segment of a coded stream. STORE_BADTEXT for a faulty sequence or a segment
@@ -101,6 +102,34 @@ const BYTE FAR* LeadingEscape(const ViewInfo FAR* view, const BYTE FAR* sequence
   return sequence != NULL ? sequence : EscapeAtTextPos(view, column, para);
 }
 
+/* The end of the run whose sequence starts at byte `at` of the segment: the next
+   sequence, or the segment's end. */
+WORD RunEnd(const Segment FAR* segment, WORD at, BYTE escChar, WORD escLen) {
+  WORD end = (WORD)(at + escLen);
+  while (end < segment->length && segment->bytes[end] != escChar)
+    end++;
+  return end;
+}
+
+/* Bytes [from, to) of the segment, sequences and characters, at column *at; *at moves past
+   their characters. */
+int InsertSpan(TextBuffer FAR* text, WORD FAR* at, const EscapeSpec FAR* escapes,
+               const Segment FAR* segment, WORD from, WORD to) {
+  if (to <= from)
+    return STORE_OK;
+  const BYTE FAR* bytes = segment->bytes + from;
+  WORD n = (WORD)(to - from);
+  int status = InsertBytes(text, *at, escapes->escChar, escapes->escLen, NULL, bytes, n, 0);
+  if (status == STORE_OK)
+    *at = (WORD)(*at + CountChars(bytes, n, escapes->escChar, escapes->escLen));
+  return status;
+}
+
+/* The segment's characters at column: those before its first sequence under the leading
+   sequence, then the rest as given (repeated sequences kept). A sequence followed directly
+   by another one, or by the end of the segment, governs no character and is left out: it
+   would be a run without characters (before a break, the paragraph's CR takes the last
+   sequence instead). */
 int InsertSegmentChars(ViewInfo FAR* view, WORD para, WORD column, const Segment FAR* segment,
                        const BYTE FAR* sequence, WORD repeat) {
   const EscapeSpec FAR* escapes = view->escSpecPtr;
@@ -110,13 +139,23 @@ int InsertSegmentChars(ViewInfo FAR* view, WORD para, WORD column, const Segment
     return InsertBytes(text, column, escapes->escChar, escapes->escLen, leadEscape, segment->bytes,
                        segment->length, 1);
   int status = STORE_OK;
-  if (segment->leading > 0)
-    status = InsertBytes(text, column, escapes->escChar, escapes->escLen, leadEscape,
-                         segment->bytes, segment->leading, 0);
-  if (status == STORE_OK && segment->leading < segment->length)
-    status = InsertBytes(text, (WORD)(column + segment->leading), escapes->escChar, escapes->escLen,
-                         NULL, segment->bytes + segment->leading,
-                         (WORD)(segment->length - segment->leading), 0);
+  WORD at = column;
+  if (segment->leading > 0) {
+    status = InsertBytes(text, at, escapes->escChar, escapes->escLen, leadEscape, segment->bytes,
+                         segment->leading, 0);
+    at = (WORD)(at + segment->leading);
+  }
+  WORD spanStart = segment->leading;
+  for (WORD offset = segment->leading; status == STORE_OK && offset < segment->length;) {
+    WORD end = RunEnd(segment, offset, escapes->escChar, escapes->escLen);
+    if (end == offset + escapes->escLen) { /* no characters: leave the sequence out */
+      status = InsertSpan(text, &at, escapes, segment, spanStart, offset);
+      spanStart = end;
+    }
+    offset = end;
+  }
+  if (status == STORE_OK)
+    status = InsertSpan(text, &at, escapes, segment, spanStart, segment->length);
   return status;
 }
 
@@ -238,4 +277,15 @@ int InsertStream(ViewInfo FAR* view, TextPos FAR* pos, const BYTE FAR* sequence,
   *pos = TextPosMake(para, column);
   extent->last = *pos;
   return status;
+}
+
+WORD IsWellFormedEscape(const BYTE FAR* sequence, BYTE escChar, WORD escLen) {
+  if (sequence == NULL || escLen == 0 || sequence[0] != escChar ||
+      sequence[escLen - 1] != escChar)
+    return 0;
+  for (WORD i = 1; i + 1 < escLen; i++) {
+    if (sequence[i] == escChar || sequence[i] == '\0')
+      return 0;
+  }
+  return 1;
 }

@@ -122,8 +122,9 @@ extern "C" DWORD WINAPI GetCurrentPosition(HDC hdc) {
   return dc ? PackPoint(dc->state.positionX, dc->state.positionY) : 0;
 }
 
-/* GetClipBox (GDI.77): the rectangle the DC may paint, in logical coordinates (an empty
-   rectangle for a DC that draws nothing). */
+/* GetClipBox (GDI.77): the bounding rectangle of what the DC may paint, in logical
+   coordinates (an empty rectangle for a DC that draws nothing): on a window only the part
+   that can be seen; COMPLEXREGION while painting a region of several rectangles. */
 extern "C" int WINAPI GetClipBox(HDC hdc, LPRECT rect) {
   GdiDC* dc = GdiDCFromHandle(hdc, "GetClipBox");
   if (!dc || !rect) return ERROR;
@@ -136,5 +137,6 @@ extern "C" int WINAPI GetClipBox(HDC hdc, LPRECT rect) {
   rect->top = (int16_t)(t.clipTop - t.originY);
   rect->right = (int16_t)(t.clipRight - t.originX);
   rect->bottom = (int16_t)(t.clipBottom - t.originY);
-  return t.clipLeft < t.clipRight && t.clipTop < t.clipBottom ? SIMPLEREGION : NULLREGION;
+  if (t.clipLeft >= t.clipRight || t.clipTop >= t.clipBottom) return NULLREGION;
+  return t.region ? COMPLEXREGION : SIMPLEREGION;
 }

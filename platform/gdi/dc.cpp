@@ -118,7 +118,7 @@ void GdiDCFree(GdiDC* dc) {
   delete dc;
 }
 
-HDC GdiCreateDisplayDC(HWND hwnd, const RECT* clip, const uint8_t* mask) {
+HDC GdiCreateDisplayDC(HWND hwnd, const RECT* clip, const GdiRegion* region) {
   if (Win16FaultNext(HOST_FAIL_GDI)) return 0;
   GdiDC* dc = NewDC(GDI_DC_DISPLAY, GDI_DEVICE_SCREEN, nullptr, nullptr);
   if (!dc) return 0;
@@ -127,12 +127,9 @@ HDC GdiCreateDisplayDC(HWND hwnd, const RECT* clip, const uint8_t* mask) {
     dc->hasClip = true;
     dc->clip = *clip;
   }
-  Surface* surface = mask ? UserWindowSurface(hwnd) : nullptr;
-  if (surface && surface->width > 0 && surface->height > 0) {
-    size_t bytes = (size_t)surface->width * surface->height;
-    dc->mask.assign(mask, mask + bytes);
-    dc->maskWidth = surface->width;
-    dc->maskHeight = surface->height;
+  if (region) {
+    dc->hasRegion = true;
+    dc->region = *region;
   }
   return dc->handle;
 }

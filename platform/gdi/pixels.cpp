@@ -2,7 +2,8 @@
  * pixels.cpp - the drawing target of a DC and the per-pixel raster operations.
  *
  * Every write goes through GdiTargetFill, GdiTargetPlot or GdiTargetBlend, which clip to the
- * surface, the DC's clip rectangle and the paint mask; on a printer page fills and plots are
+ * surface, the DC's clip rectangle and the paint region (a fill walks the region's
+ * rectangles); on a printer page fills and plots are
  * recorded too (text records its glyphs itself). The sixteen binary raster operations differ
  * only in the function of pen and destination, so they are one routine table.
  */
@@ -55,23 +56,23 @@ GdiPixelOp GdiRop2Op(int rop2) {
 
 bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target) {
   Surface* surface = dc->kind == GDI_DC_DISPLAY ? UserWindowSurface(dc->hwnd) : dc->surface;
-  if (!surface || !surface->pixels) return false;
-  target->surface = surface;
-  target->clipLeft = 0;
-  target->clipTop = 0;
-  target->clipRight = surface->width;
-  target->clipBottom = surface->height;
-  if (dc->hasClip) {
-    target->clipLeft = std::max(target->clipLeft, (int)dc->clip.left);
-    target->clipTop = std::max(target->clipTop, (int)dc->clip.top);
-    target->clipRight = std::min(target->clipRight, (int)dc->clip.right);
-    target->clipBottom = std::min(target->clipBottom, (int)dc->clip.bottom);
+  if (!surface || !surface->pixels) return false; /* nothing kept: nothing to draw on */
+  GdiBox clip = SurfaceBox(surface);
+  if (dc->hasClip)
+    clip = GdiBoxIntersect(clip, GdiBox{dc->clip.left, dc->clip.top, dc->clip.right,
+                                        dc->clip.bottom});
+  target->region = nullptr;
+  if (dc->hasRegion) {
+    clip = GdiBoxIntersect(clip, dc->region.Extents());
+    int boxes = 0;
+    dc->region.Boxes(&boxes);
+    if (boxes > 1) target->region = &dc->region; /* one box is the clip rectangle itself */
   }
-  target->clipRight = std::max(target->clipRight, target->clipLeft);
-  target->clipBottom = std::max(target->clipBottom, target->clipTop);
-  target->mask = dc->mask.empty() ? nullptr : dc->mask.data();
-  target->maskWidth = dc->maskWidth;
-  target->maskHeight = dc->maskHeight;
+  target->surface = surface;
+  target->clipLeft = clip.left;
+  target->clipTop = clip.top;
+  target->clipRight = clip.right;
+  target->clipBottom = clip.bottom;
   target->originX = dc->state.viewportX;
   target->originY = dc->state.viewportY;
   target->record = dc->printer && dc->surface ? &dc->printer->record : nullptr;
@@ -85,22 +86,31 @@ void GdiTargetClipTo(GdiTarget* t, const RECT* clip) {
   t->clipBottom = std::max(t->clipTop, std::min(t->clipBottom, clip->bottom + t->originY));
 }
 
+/* Applies op with src to every pixel of box, which lies within the surface. */
+static void FillBox(const GdiTarget* t, const GdiBox& box, GdiPixelOp op, uint32_t src) {
+  for (int y = box.top; y < box.bottom; y++) {
+    uint32_t* row = GdiTargetPixel(t, box.left, y);
+    for (int i = 0; i < box.Width(); i++) row[i] = op(row[i], src);
+  }
+  gdiPixelsWritten += (uint64_t)box.Width() * box.Height();
+}
+
 void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,
                    uint32_t src) {
-  left = std::max(left, t->clipLeft);
-  top = std::max(top, t->clipTop);
-  right = std::min(right, t->clipRight);
-  bottom = std::min(bottom, t->clipBottom);
-  if (t->record) GdiRecordFill(t->record, left, top, right, bottom, op, src);
-  SurfaceDamage(t->surface, left, top, right, bottom);
-  for (int y = top; y < bottom; y++) {
-    uint32_t* row = GdiTargetPixel(t, 0, y);
-    for (int x = left; x < right; x++)
-      if (!t->mask || GdiTargetVisible(t, x, y)) {
-        row[x] = op(row[x], src);
-        gdiPixelsWritten++;
-      }
+  GdiBox clip = {t->clipLeft, t->clipTop, t->clipRight, t->clipBottom};
+  GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, clip);
+  if (box.Empty()) return;
+  if (t->record) GdiRecordFill(t->record, box.left, box.top, box.right, box.bottom, op, src);
+  SurfaceDamage(t->surface, box.left, box.top, box.right, box.bottom);
+  if (!t->region) {
+    FillBox(t, box, op, src);
+    return;
   }
+  int count = 0;
+  const pixman_box32_t* boxes = t->region->Boxes(&count);
+  for (int i = 0; i < count; i++)
+    FillBox(t, GdiBoxIntersect(box, GdiBox{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2}),
+            op, src);
 }
 
 void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
@@ -109,7 +119,6 @@ void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src
   SurfaceDamage(t->surface, x, y, x + 1, y + 1);
   uint32_t* pixel = GdiTargetPixel(t, x, y);
   *pixel = op(*pixel, src);
-  gdiPixelsWritten++;
 }
 
 /* One channel (shift 0, 8 or 16) of ink over paper by coverage, rounded. */
@@ -131,7 +140,6 @@ void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t
     result |= (uint32_t)kept << shift;
   }
   *pixel = result;
-  gdiPixelsWritten++;
 }
 
 bool GdiSysColorBrush(HBRUSH brush, COLORREF* color) {

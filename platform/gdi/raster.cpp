@@ -6,6 +6,7 @@
  * differ only in their pixel function go through one table onto the ROP2 routines.
  */
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "gdi_dc.h"
@@ -59,7 +60,10 @@ void NormaliseExtent(int* origin, int* extent) {
   }
 }
 
-/* Copies the source block first, so that a blit within one surface reads the old pixels. */
+/* Copies the source block first, so that a blit within one surface reads the old pixels.
+   Only what the destination's clip can show is read, so the block never exceeds the
+   destination's surface whatever the extents asked for. False when no memory is left for
+   the block. */
 bool BlitFromSource(const GdiTarget* target, int x, int y, int width, int height, HDC src,
                     int xSrc, int ySrc, GdiPixelOp op) {
   GdiDC* srcDC = GdiDCFromHandle(src, "BitBlt");
@@ -69,21 +73,30 @@ bool BlitFromSource(const GdiTarget* target, int x, int y, int width, int height
   if (unrecorded.record) GdiRecordRaster(unrecorded.record);
   unrecorded.record = nullptr;
   const GdiTarget* dest = &unrecorded;
-  int sx0 = xSrc + s.originX, sy0 = ySrc + s.originY;
-  int dx0 = x + dest->originX, dy0 = y + dest->originY;
-  std::vector<uint32_t> block((size_t)width * height);
-  std::vector<uint8_t> present((size_t)width * height, 0);
-  for (int j = 0; j < height; j++)
-    for (int i = 0; i < width; i++) {
-      int sx = sx0 + i, sy = sy0 + j;
-      if (sx < 0 || sy < 0 || sx >= s.surface->width || sy >= s.surface->height) continue;
-      block[(size_t)j * width + i] = *GdiTargetPixel(&s, sx, sy);
-      present[(size_t)j * width + i] = 1;
-    }
-  for (int j = 0; j < height; j++)
-    for (int i = 0; i < width; i++)
-      if (present[(size_t)j * width + i])
-        GdiTargetPlot(dest, dx0 + i, dy0 + j, op, block[(size_t)j * width + i]);
+  int toSrcX = xSrc + s.originX - (x + dest->originX);
+  int toSrcY = ySrc + s.originY - (y + dest->originY);
+  GdiBox clip = {dest->clipLeft, dest->clipTop, dest->clipRight, dest->clipBottom};
+  GdiBox box = GdiBoxIntersect(
+      GdiBox{x + dest->originX, y + dest->originY, x + dest->originX + width,
+             y + dest->originY + height},
+      clip);
+  /* Destinations whose source pixel exists; the others keep their pixels. */
+  GdiBox from = GdiBoxIntersect(GdiBoxMove(box, toSrcX, toSrcY), SurfaceBox(s.surface));
+  box = GdiBoxMove(from, -toSrcX, -toSrcY);
+  if (from.Empty()) return true;
+  std::vector<uint32_t> block;
+  try {
+    block.resize((size_t)box.Width() * box.Height());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (int j = 0; j < box.Height(); j++)
+    std::copy(GdiTargetPixel(&s, from.left, from.top + j),
+              GdiTargetPixel(&s, from.left, from.top + j) + box.Width(),
+              block.begin() + (size_t)j * box.Width());
+  for (int j = 0; j < box.Height(); j++)
+    for (int i = 0; i < box.Width(); i++)
+      GdiTargetPlot(dest, box.left + i, box.top + j, op, block[(size_t)j * box.Width() + i]);
   return true;
 }
 
@@ -184,7 +197,8 @@ extern "C" void WINAPI DrawFocusRect(HDC hdc, LPCRECT rect) {
   }
 }
 
-/* GetPixel (GDI.83): CLR_INVALID outside the clip. */
+/* GetPixel (GDI.83): CLR_INVALID outside the clip, and on a window where it keeps no pixels
+   (off the screen, outside its parents: UserKeptArea.PixelsExistOnlyWhereTheyCanBeSeen). */
 extern "C" COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
   GdiDC* dc;
   GdiTarget t;

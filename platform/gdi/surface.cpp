@@ -1,5 +1,6 @@
 /*
- * surface.cpp - pixel surfaces: allocation, resizing, blits, fills and PNG output.
+ * surface.cpp - pixel surfaces: allocation with checked sizes, adopting a new area, fills
+ * and PNG output.
  */
 #include "surface.h"
 
@@ -10,65 +11,62 @@
 #include <new>
 #include <vector>
 
+bool SurfaceAllocPixels(int width, int height, uint32_t** pixels) {
+  *pixels = nullptr;
+  if (width <= 0 || height <= 0) return true;
+  /* Both factors are below 2^31, so the product cannot wrap in 64 bits. */
+  uint64_t count = (uint64_t)width * (uint64_t)height;
+  if (count > SURFACE_MAX_PIXELS) return false;
+  *pixels = new (std::nothrow) uint32_t[(size_t)count];
+  return *pixels != nullptr;
+}
+
+void SurfaceFreePixels(uint32_t* pixels) {
+  delete[] pixels;
+}
+
 Surface* SurfaceCreate(int width, int height, uint32_t fill) {
-  Surface* s = new (std::nothrow) Surface{0, 0, nullptr, 0, 0, 0, 0};
-  if (!s) return nullptr;
-  if (!SurfaceResize(s, width, height, fill)) {
-    delete s;
+  uint32_t* pixels;
+  if (!SurfaceAllocPixels(width, height, &pixels)) return nullptr;
+  Surface* s = new (std::nothrow) Surface();
+  if (!s) {
+    SurfaceFreePixels(pixels);
     return nullptr;
   }
+  SurfaceAdopt(s, GdiBox{0, 0, std::max(width, 0), std::max(height, 0)}, pixels, fill);
   return s;
 }
 
-bool SurfaceResize(Surface* s, int width, int height, uint32_t fill) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  if (width == s->width && height == s->height) return true;
-  uint32_t* pixels = nullptr;
-  if (width > 0 && height > 0) {
-    pixels = new (std::nothrow) uint32_t[(size_t)width * height];
-    if (!pixels) return false;
-    std::fill(pixels, pixels + (size_t)width * height, fill);
-    int keepW = std::min(width, s->width), keepH = std::min(height, s->height);
-    for (int y = 0; y < keepH; y++)
-      std::copy(s->pixels + (size_t)y * s->width, s->pixels + (size_t)y * s->width + keepW,
-                pixels + (size_t)y * width);
+void SurfaceAdopt(Surface* s, const GdiBox& box, uint32_t* pixels, uint32_t fill) {
+  Surface next = Surface();
+  next.left = box.left;
+  next.top = box.top;
+  next.width = pixels ? box.Width() : 0;
+  next.height = pixels ? box.Height() : 0;
+  next.pixels = pixels;
+  if (pixels) std::fill(pixels, pixels + (size_t)next.width * next.height, fill);
+  GdiBox keep = GdiBoxIntersect(SurfaceBox(s), SurfaceBox(&next));
+  if (s->pixels && !keep.Empty()) {
+    for (int y = keep.top; y < keep.bottom; y++)
+      std::copy(SurfacePixel(s, keep.left, y), SurfacePixel(s, keep.left, y) + keep.Width(),
+                SurfacePixel(&next, keep.left, y));
   }
-  delete[] s->pixels;
-  s->pixels = pixels;
-  s->width = width;
-  s->height = height;
-  SurfaceClearDamage(s);
-  SurfaceDamage(s, 0, 0, width, height);
-  return true;
+  SurfaceFreePixels(s->pixels);
+  *s = next;
+  SurfaceDamage(s, next.left, next.top, next.left + next.width, next.top + next.height);
 }
 
 void SurfaceDestroy(Surface* s) {
   if (!s) return;
-  delete[] s->pixels;
+  SurfaceFreePixels(s->pixels);
   delete s;
 }
 
-void SurfaceBlit(Surface* dest, int x, int y, const Surface* src) {
-  int left = std::max(x, 0), top = std::max(y, 0);
-  int right = std::min(x + src->width, dest->width);
-  int bottom = std::min(y + src->height, dest->height);
-  for (int row = top; row < bottom; row++)
-    std::copy(src->pixels + (size_t)(row - y) * src->width + (left - x),
-              src->pixels + (size_t)(row - y) * src->width + (right - x),
-              dest->pixels + (size_t)row * dest->width + left);
-  SurfaceDamage(dest, left, top, right, bottom);
-}
-
 void SurfaceFill(Surface* s, int left, int top, int right, int bottom, uint32_t pixel) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, s->width);
-  bottom = std::min(bottom, s->height);
-  for (int row = top; row < bottom; row++)
-    std::fill(s->pixels + (size_t)row * s->width + left, s->pixels + (size_t)row * s->width + right,
-              pixel);
-  SurfaceDamage(s, left, top, right, bottom);
+  GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, SurfaceBox(s));
+  for (int row = box.top; row < box.bottom; row++)
+    std::fill(SurfacePixel(s, box.left, row), SurfacePixel(s, box.left, row) + box.Width(), pixel);
+  SurfaceDamage(s, box.left, box.top, box.right, box.bottom);
 }
 
 bool SurfaceWritePng(const Surface* s, const char* path) {

@@ -32,6 +32,7 @@ void HostClearDebugOutput(void);
 #define HOST_FAIL_ALLOC 1 /* GlobalAlloc, GlobalReAlloc */
 #define HOST_FAIL_LOCK 2  /* GlobalLock */
 #define HOST_FAIL_GDI 3   /* creating pens, brushes, fonts, DCs */
+#define HOST_FAIL_PIXELS 4 /* a window's pixels, remade when it is created, moved or sized */
 void HostFail(int kind, int after, int count);
 
 /* Live global blocks and GDI objects (a released DC or a deleted object does not count). */

@@ -12,8 +12,8 @@
 
 #include "winhost.h" /* HOST_FAIL_* */
 
-/* kind: HOST_FAIL_ALLOC, HOST_FAIL_LOCK or HOST_FAIL_GDI. True when this call must fail;
-   counts the call either way. Unknown kinds never fail. */
+/* kind: HOST_FAIL_ALLOC, HOST_FAIL_LOCK, HOST_FAIL_GDI or HOST_FAIL_PIXELS. True when this
+   call must fail; counts the call either way. Unknown kinds never fail. */
 bool Win16FaultNext(int kind);
 
 #endif /* WIN16_FAULT_H */

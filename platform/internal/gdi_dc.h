@@ -6,9 +6,10 @@
  * USER at every call), a printer DC with its own page surface, an information context (a
  * printer without a surface: it measures and answers queries, draws nothing) or a memory DC
  * on a 1 x 1 surface. Coordinates given to a drawing call are logical; device = logical +
- * the viewport origin. Every pixel written passes the target's clip: the surface, the DC's
- * clip rectangle and, while painting, the update mask. On a printer page every write is
- * recorded as well (gdi_page_record.h), so that a PDF can draw the page as vectors.
+ * the viewport origin. Every pixel written passes the target's clip: the surface (for a
+ * window, the part of its client area that can be seen), the DC's clip rectangle and,
+ * while painting, the update region. On a printer page every write is recorded as well
+ * (gdi_page_record.h), so that a PDF can draw the page as vectors.
  *
  * Invariants: state.font, state.pen and state.brush are always live objects of their kind
  * (a selected or saved object cannot be deleted); saved[k] is save level k + 1.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "gdi_font.h"
+#include "gdi_region.h"
 #include "surface.h"
 #include "windows.h"
 
@@ -64,9 +66,8 @@ struct GdiDC {
   Surface* surface;          /* printer and memory DCs: owned; null otherwise */
   bool hasClip;              /* display DCs: clip is set */
   RECT clip;                 /* device coordinates */
-  std::vector<uint8_t> mask; /* empty, or maskWidth * maskHeight bytes, nonzero = paintable */
-  int maskWidth;
-  int maskHeight;
+  bool hasRegion;            /* display DCs of BeginPaint: region is set */
+  GdiRegion region;          /* device coordinates: the pixels that may be painted */
   GdiDCState state;
   std::vector<GdiDCState> saved; /* SaveDC levels, oldest first */
   GdiPrinter* printer;           /* printer and information DCs: owned */
@@ -89,9 +90,8 @@ struct GdiTarget {
   int clipTop;
   int clipRight;
   int clipBottom;
-  const uint8_t* mask; /* null, or maskWidth * maskHeight bytes */
-  int maskWidth;
-  int maskHeight;
+  const GdiRegion* region; /* null, or a region of several rectangles: only its pixels
+                              within the clip rectangle may be written */
   int originX; /* the viewport origin: device = logical + origin */
   int originY;
   GdiPageRecord* record; /* printer pages: every write is also recorded here; else null */
@@ -106,12 +106,12 @@ void GdiTargetClipTo(GdiTarget* t, const RECT* clip);
 
 inline bool GdiTargetVisible(const GdiTarget* t, int x, int y) {
   if (x < t->clipLeft || x >= t->clipRight || y < t->clipTop || y >= t->clipBottom) return false;
-  if (!t->mask) return true;
-  return x < t->maskWidth && y < t->maskHeight && t->mask[(size_t)y * t->maskWidth + x] != 0;
+  return !t->region || t->region->Contains(x, y);
 }
 
+/* The pixel at device (x, y), which must lie in the surface. */
 inline uint32_t* GdiTargetPixel(const GdiTarget* t, int x, int y) {
-  return t->surface->pixels + (size_t)y * t->surface->width + x;
+  return SurfacePixel(t->surface, x, y);
 }
 
 /* Pixels written by drawing calls since the process began (HostPixelsWritten). */

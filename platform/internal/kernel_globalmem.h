@@ -18,5 +18,7 @@ HGLOBAL Win16GlobalWrapReadOnly(const void* data, DWORD size);
 bool Win16GlobalDropReadOnly(HGLOBAL h);
 /* True when h is a live read-only handle. */
 bool Win16GlobalIsReadOnly(HGLOBAL h);
+/* True when h is a live block of a program's, one GlobalFree frees (discarded ones too). */
+bool Win16GlobalIsBlock(HGLOBAL h);
 
 #endif /* WIN16_KERNEL_GLOBALMEM_H */

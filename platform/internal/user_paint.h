@@ -2,8 +2,9 @@
  * user_paint.h - update regions, the display DCs USER hands out, and the caret overlay,
  * as USER's files share them.
  *
- * The update region is a mask of one byte a client pixel (see UserWindow). Rectangles
- * given here are client coordinates, clipped to the client area.
+ * The update region is a list of rectangles (GdiRegion) within the window's kept area
+ * (see UserWindow). Rectangles given here are client coordinates, clipped to the kept
+ * area: what can never be seen never needs painting.
  */
 #ifndef WIN16_USER_PAINT_H
 #define WIN16_USER_PAINT_H
@@ -26,9 +27,9 @@ HWND UserWindowNeedingPaint(HWND filter);
 
 /* ---- display DCs (window_dc.cpp) ---- */
 enum UserDCKind { USER_DC_COMMON = 1, USER_DC_PAINT, USER_DC_ERASE };
-/* A display DC on hwnd's client area, clipped to clip and, when mask is not null, to that
-   mask. Recorded so that ReleaseDC and EndPaint know it. 0 on failure. */
-HDC UserOpenDC(HWND hwnd, const RECT* clip, const uint8_t* mask, UserDCKind kind);
+/* A display DC on hwnd's client area, clipped to clip and, when region is not null, to
+   that region (copied). Recorded so that ReleaseDC and EndPaint know it. 0 on failure. */
+HDC UserOpenDC(HWND hwnd, const RECT* clip, const GdiRegion* region, UserDCKind kind);
 /* The kind of a DC opened by UserOpenDC, or 0 when hdc is not one. */
 int UserDCKindOf(HDC hdc);
 /* Deletes a DC opened by UserOpenDC; false when hdc is not one. */

@@ -9,14 +9,17 @@
 #include "surface.h"
 #include "windows.h"
 
-/* A new surface the size of hwnd's client area (the caller destroys it with
-   SurfaceDestroy); null for a bad window or when memory runs out. */
+/* A new surface covering the part of hwnd's client area that can be seen (its kept area,
+   client coordinates: at (0, 0) and the client size for a window on the screen); the
+   caller destroys it with SurfaceDestroy. Null for a bad window or when memory runs out. */
 Surface* UserComposeWindow(HWND hwnd);
 
-/* Composes the part `area` (client coordinates) of hwnd's picture into picture, which is at
-   least the client size, leaving the rest of picture alone; the caret is drawn when it is
-   shown and withCaret is set (a display leaves it out in the dark half of a blink). False
-   for a bad window or a picture too small. Children's pixels are read, never written. */
+/* Composes the part `area` (client coordinates) of hwnd's picture into picture, whose
+   device coordinates are hwnd's client coordinates and which covers at least the part that
+   can be seen (the kept area); the rest of picture is left alone. The caret is drawn when
+   it is shown and withCaret is set (a display leaves it out in the dark half of a blink).
+   False for a bad window or a picture too small. Children's pixels are read, never
+   written. */
 bool UserComposeArea(HWND hwnd, Surface* picture, const RECT* area, bool withCaret);
 
 #endif /* WIN16_USER_PICTURE_H */

@@ -4,12 +4,19 @@
  * A window is a UserWindow reached through its 16-bit handle (odd values 0x8001..0xBFFF,
  * handed out round-robin so a destroyed handle is not soon reused). Its rectangle is kept
  * in its parent's client coordinates (screen coordinates for a top-level window); the
- * client area is what the non-client parts (border, caption, scroll bars) leave of it, and
- * the window's surface and update mask are always exactly the client size.
+ * client area is what the non-client parts (border, caption, scroll bars) leave of it.
+ *
+ * The kept area: of the client area only the part that can ever be seen has pixels - the
+ * client rectangle clipped by the screen (SM_CXSCREEN x SM_CYSCREEN) for a top-level
+ * window, by its parent's kept area for a child - as on the original platform, where
+ * pixels off the screen do not exist. So a window's memory, and the cost of invalidating,
+ * painting and scrolling it, follow what can be seen, never its nominal size (16-bit
+ * coordinates allow 32,767 x 32,767). Drawing outside the kept area is clipped away.
  *
  * Invariants:
- *   - surface->width/height == the client size; update.size() == width * height;
- *     updateCount == the number of nonzero bytes in update.
+ *   - the surface covers the kept area exactly (client coordinates), as computed when
+ *     the window or an ancestor last moved or changed size (UserSyncKeptAreas);
+ *   - update lies within the kept area; erasePending only while update is not empty.
  *   - a child is listed in its parent's `children` exactly once, a top-level window in
  *     UserTopLevelWindows() exactly once, until it is removed at the end of its destruction.
  *   - a class's `windows` counts the live windows created with it.
@@ -25,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi_region.h"
 #include "surface.h"
 #include "windows.h"
 
@@ -70,9 +78,8 @@ struct UserWindow {
   int height;                 /* >= 0 */
   std::vector<BYTE> extra;    /* cbWndExtra bytes, zeroed at creation */
   std::vector<HWND> children; /* z-order, top first */
-  Surface* surface;           /* the client area's pixels, owned */
-  std::vector<uint8_t> update; /* one byte a client pixel, 1 = needs painting */
-  int updateCount;            /* nonzero bytes in update */
+  Surface* surface;           /* the kept area's pixels (client coordinates), owned */
+  GdiRegion update;           /* client pixels that need painting, within the kept area */
   bool erasePending;          /* the update area still needs WM_ERASEBKGND */
   UserScrollBar bars[2];      /* [SB_HORZ], [SB_VERT] */
   bool destroying;            /* DestroyWindow has begun */
@@ -124,11 +131,16 @@ RECT UserClientInWindow(const UserWindow* w);
 void UserClientOrigin(const UserWindow* w, int* sx, int* sy);
 /* Screen coordinates of the window's top-left corner. */
 void UserWindowOrigin(const UserWindow* w, int* sx, int* sy);
-/* Brings the surface and update mask to the current client size, keeping the pixels and
-   the invalid area they share; with invalidateNew the newly exposed area becomes invalid
-   (erase). True when the client size changed; false when it did not or memory ran out
-   (the old surface then stays). */
-bool UserSyncClientSize(UserWindow* w, bool invalidateNew);
+/* The kept area of w (client coordinates): where its surface is. */
+GdiBox UserKeptArea(const UserWindow* w);
+/* Brings the kept areas of w and of all its descendants up to date with where the windows
+   are now: each surface moves to its new kept area keeping the pixels the old and the new
+   area share (new pixels white), each update region loses what is no longer kept, and
+   with invalidateNew what became kept is invalid (erase). Memory for every surface that
+   changes is had before anything changes: false when it cannot be had (a size beyond
+   SURFACE_MAX_PIXELS, no memory, or HOST_FAIL_PIXELS), and then nothing changed. Never
+   throws. */
+bool UserSyncKeptAreas(UserWindow* w, bool invalidateNew);
 /* The style bit and visible flag of each ancestor: true when w and all its parents have
    WS_VISIBLE. */
 bool UserIsShownChain(const UserWindow* w);

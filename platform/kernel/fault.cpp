@@ -14,7 +14,7 @@ struct FaultPlan {
   int failing; /* failing calls still to come, >= 0; 0 = not injecting */
 };
 
-const int kFaultKinds = 4; /* index = HOST_FAIL_* value; 0 unused */
+const int kFaultKinds = 5; /* index = HOST_FAIL_* value; 0 unused */
 FaultPlan g_plans[kFaultKinds];
 
 bool KnownKind(int kind) {

@@ -394,3 +394,8 @@ bool Win16GlobalIsReadOnly(HGLOBAL h) {
   GlobalBlock* b = LookUp(h);
   return b != nullptr && b->readOnly;
 }
+
+bool Win16GlobalIsBlock(HGLOBAL h) {
+  GlobalBlock* b = LookUp(h);
+  return b != nullptr && !b->readOnly;
+}

@@ -5,10 +5,13 @@
  * GetClipboardFormatName, GetClipboardOwner.
  *
  * The clipboard holds at most one global block per format, in the order the formats were
- * set, and owns those blocks: replacing a format's block or emptying the clipboard frees
- * the old block with GlobalFree. GetClipboardData returns the very handle given. A format
- * set with handle 0 is rendered on demand: GetClipboardData sends WM_RENDERFORMAT to the
- * owner, which answers with SetClipboardData.
+ * set, and owns those blocks from SetClipboardData until EmptyClipboard or until the
+ * format's block is replaced, when it frees them with GlobalFree. A block set under two
+ * formats is one block: it is freed once, when no format holds it any more. A handle that
+ * names no block is refused, since freeing it later could free a block someone else has
+ * been given since. GetClipboardData returns the very handle given. A format set with
+ * handle 0 is rendered on demand: GetClipboardData sends WM_RENDERFORMAT to the owner,
+ * which answers with SetClipboardData.
  *
  * Only one window (or the task, with owner 0) may have it open at a time; reading and
  * writing need it open, IsClipboardFormatAvailable does not. Registered formats number
@@ -23,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel_globalmem.h"
 #include "user_input.h"
 #include "user_window.h"
 
@@ -63,10 +67,21 @@ bool NeedOpen(const char* api) {
   return g_clip.open;
 }
 
+/* How many formats hold the block. */
+int Holders(HANDLE data) {
+  int n = 0;
+  for (const ClipEntry& e : g_clip.entries)
+    n += e.data == data;
+  return n;
+}
+
 void FreeAll() {
+  std::vector<HANDLE> freed;
   for (const ClipEntry& e : g_clip.entries) {
-    if (e.data)
+    if (e.data && std::find(freed.begin(), freed.end(), e.data) == freed.end()) {
       GlobalFree(e.data);
+      freed.push_back(e.data);
+    }
   }
   g_clip.entries.clear();
 }
@@ -104,14 +119,19 @@ BOOL WINAPI EmptyClipboard(void) {
 }
 
 /* SetClipboardData (USER.141): takes ownership of data and returns it; 0 (the block stays
-   the caller's) when the clipboard is not open or the format is 0. */
+   the caller's) when the clipboard is not open, the format is 0 or data names no block. */
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
   if (!NeedOpen("SetClipboardData") || format == 0)
     return 0;
+  if (data != 0 && !Win16GlobalIsBlock(data)) {
+    UserWarn("SetClipboardData", "the handle names no global block");
+    return 0;
+  }
   if (ClipEntry* e = Find(format)) {
-    if (e->data && e->data != data)
-      GlobalFree(e->data);
+    HANDLE old = e->data;
     e->data = data;
+    if (old && old != data && Holders(old) == 0)
+      GlobalFree(old);
   } else {
     g_clip.entries.push_back(ClipEntry{format, data});
   }

@@ -2,10 +2,10 @@
  * paint.cpp - update regions and painting: InvalidateRect, ValidateRect, GetUpdateRect,
  * UpdateWindow, BeginPaint, EndPaint.
  *
- * A window's update region is an exact mask (one byte a client pixel), so unions, scrolled
- * copies and the clip of BeginPaint are exact, not rounded to rectangles. The erase flag
- * accumulates: one InvalidateRect with erase TRUE makes the next BeginPaint erase the
- * whole update region.
+ * A window's update region is an exact list of rectangles (GdiRegion) within its kept
+ * area, so unions, scrolled copies and the clip of BeginPaint are exact, not rounded to one
+ * rectangle, and each costs in rectangles, not pixels. The erase flag accumulates: one
+ * InvalidateRect with erase TRUE makes the next BeginPaint erase the whole update region.
  *
  * BeginPaint hides the window's caret, takes the update region as the DC's clip (so the
  * erase and all painting touch only invalid pixels), validates it, sends WM_ERASEBKGND
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "user_paint.h"
 #include "user_window.h"
@@ -37,26 +38,19 @@ std::map<HDC, PaintRecord>& Paints() {
   return paints;
 }
 
-/* The part of rect (null = all) inside a w x h area; false when empty. */
-bool ClipToArea(const RECT* rect, int w, int h, int* l, int* t, int* r, int* b) {
-  *l = 0;
-  *t = 0;
-  *r = w;
-  *b = h;
-  if (rect) {
-    *l = std::max<int>(rect->left, 0);
-    *t = std::max<int>(rect->top, 0);
-    *r = std::min<int>(rect->right, w);
-    *b = std::min<int>(rect->bottom, h);
-  }
-  return *l < *r && *t < *b;
+/* The part of rect (null = all of the client area) that w keeps pixels for. */
+GdiBox KeptPart(const UserWindow* w, const RECT* rect) {
+  GdiBox kept = UserKeptArea(w);
+  if (!rect)
+    return kept;
+  return GdiBoxIntersect(kept, GdiBox{rect->left, rect->top, rect->right, rect->bottom});
 }
 
 HWND FirstNeedingPaint(HWND hwnd) {
   UserWindow* w = UserWindowFromHandle(hwnd);
   if (!w || !(w->style & WS_VISIBLE))
     return 0;
-  if (w->updateCount > 0)
+  if (!w->update.Empty())
     return hwnd;
   for (HWND child : w->children) {
     if (HWND found = FirstNeedingPaint(child))
@@ -68,54 +62,27 @@ HWND FirstNeedingPaint(HWND hwnd) {
 } // namespace
 
 void UserInvalidate(UserWindow* w, const RECT* rect, bool erase) {
-  int width = w->surface->width, l, t, r, b;
-  if (!ClipToArea(rect, width, w->surface->height, &l, &t, &r, &b))
+  GdiBox box = KeptPart(w, rect);
+  if (box.Empty())
     return;
-  for (int y = t; y < b; y++) {
-    uint8_t* row = &w->update[(size_t)y * width];
-    for (int x = l; x < r; x++) {
-      w->updateCount += row[x] == 0;
-      row[x] = 1;
-    }
-  }
+  w->update.Add(box);
   if (erase)
     w->erasePending = true;
 }
 
 void UserValidate(UserWindow* w, const RECT* rect) {
-  int width = w->surface->width, l, t, r, b;
-  if (ClipToArea(rect, width, w->surface->height, &l, &t, &r, &b)) {
-    for (int y = t; y < b; y++) {
-      uint8_t* row = &w->update[(size_t)y * width];
-      for (int x = l; x < r; x++) {
-        w->updateCount -= row[x] != 0;
-        row[x] = 0;
-      }
-    }
-  }
-  if (w->updateCount == 0)
+  if (rect)
+    w->update.Remove(KeptPart(w, rect));
+  else
+    w->update.Clear();
+  if (w->update.Empty())
     w->erasePending = false;
 }
 
 bool UserUpdateBounds(const UserWindow* w, RECT* bounds) {
-  SetRectEmpty(bounds);
-  if (w->updateCount == 0)
-    return false;
-  int width = w->surface->width, height = w->surface->height;
-  int l = width, t = height, r = 0, b = 0;
-  for (int y = 0; y < height; y++) {
-    const uint8_t* row = &w->update[(size_t)y * width];
-    for (int x = 0; x < width; x++) {
-      if (!row[x])
-        continue;
-      l = std::min(l, x);
-      r = std::max(r, x + 1);
-      t = std::min(t, y);
-      b = y + 1;
-    }
-  }
-  SetRect(bounds, l, t, r, b);
-  return true;
+  GdiBox box = w->update.Extents();
+  SetRect(bounds, box.left, box.top, box.right, box.bottom);
+  return !box.Empty();
 }
 
 void UserInvalidateTree(HWND hwnd) {
@@ -128,7 +95,7 @@ void UserInvalidateTree(HWND hwnd) {
 HWND UserWindowNeedingPaint(HWND filter) {
   if (filter) {
     UserWindow* w = UserWindowFromHandle(filter);
-    return (w && w->updateCount > 0 && UserIsShownChain(w)) ? filter : 0;
+    return (w && !w->update.Empty() && UserIsShownChain(w)) ? filter : 0;
   }
   for (HWND top : UserTopLevelWindows()) {
     if (HWND found = FirstNeedingPaint(top))
@@ -169,8 +136,7 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
     *rect = bounds;
   if (!any || !erase || !w->erasePending)
     return any ? TRUE : FALSE;
-  std::vector<uint8_t> mask = w->update;
-  HDC hdc = UserOpenDC(hwnd, &bounds, mask.data(), USER_DC_ERASE);
+  HDC hdc = UserOpenDC(hwnd, &bounds, &w->update, USER_DC_ERASE);
   if (hdc) {
     LRESULT erased = SendMessage(hwnd, WM_ERASEBKGND, hdc, 0);
     UserCloseDC(hdc);
@@ -186,7 +152,7 @@ void WINAPI UpdateWindow(HWND hwnd) {
   UserWindow* w = UserWindowChecked(hwnd, "UpdateWindow");
   if (!w)
     return;
-  if (w->updateCount > 0)
+  if (!w->update.Empty())
     SendMessage(hwnd, WM_PAINT, 0, 0);
   if ((w = UserWindowFromHandle(hwnd)) == nullptr)
     return;
@@ -211,16 +177,23 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     HideCaret(hwnd);
   RECT bounds;
   bool any = UserUpdateBounds(w, &bounds);
-  std::vector<uint8_t> mask = w->update;
+  GdiRegion region = w->update;
   bool erase = w->erasePending;
   UserValidate(w, nullptr);
-  HDC hdc = UserOpenDC(hwnd, &bounds, any ? mask.data() : nullptr, USER_DC_PAINT);
+  HDC hdc = UserOpenDC(hwnd, &bounds, any ? &region : nullptr, USER_DC_PAINT);
   if (!hdc) {
     if (hideCaret)
       ShowCaret(hwnd);
     return 0;
   }
-  Paints()[hdc] = PaintRecord{hwnd, hideCaret, UserCaretGeneration()};
+  try {
+    Paints()[hdc] = PaintRecord{hwnd, hideCaret, UserCaretGeneration()};
+  } catch (const std::bad_alloc&) {
+    UserCloseDC(hdc); /* no memory to record the paint: as if no DC could be had */
+    if (hideCaret)
+      ShowCaret(hwnd);
+    return 0;
+  }
   ps->hdc = hdc;
   ps->rcPaint = bounds;
   if (erase)

@@ -3,14 +3,16 @@
  *
  * The area that scrolls is the scroll rectangle (null = the client area) within the clip
  * rectangle (null = the client area). Its pixels move by (dx, dy), clipped to that area;
- * the band the move uncovers keeps its old pixels and becomes invalid, with erase. Nothing
- * is painted during the call. The update region moves too: an area that was already
- * invalid stays invalid and its moved copy is invalid as well (UserScrollWindow.
- * AnInvalidAreaStaysInvalidAndItsMovedCopyToo). The caret moves with the
- * pixels when its position lies in the scrolled area; with no scroll rectangle the child
- * windows move by (dx, dy) too (WM_MOVE), as on the original.
+ * only the kept area has pixels, so the cost follows what can be seen. The band the move
+ * uncovers (pixels coming from outside the area or from where nothing is kept) keeps its
+ * old pixels and becomes invalid, with erase. Nothing is painted during the call. The
+ * update region moves too: an area that was already invalid stays invalid and its moved
+ * copy is invalid as well (UserScrollWindow.AnInvalidAreaStaysInvalidAndItsMovedCopyToo).
+ * The caret moves with the pixels when its position lies in the scrolled area; with no
+ * scroll rectangle the child windows move by (dx, dy) too (WM_MOVE), as on the original.
  */
-#include <algorithm>
+#include <string.h>
+
 #include <vector>
 
 #include "user_paint.h"
@@ -18,54 +20,38 @@
 
 namespace {
 
-struct Area {
-  int left, top, right, bottom;
-  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-  bool Empty() const { return left >= right || top >= bottom; }
-  int Width() const { return right - left; }
-};
-
-Area Intersect(Area a, const RECT* r) {
-  if (r) {
-    a.left = std::max<int>(a.left, r->left);
-    a.top = std::max<int>(a.top, r->top);
-    a.right = std::min<int>(a.right, r->right);
-    a.bottom = std::min<int>(a.bottom, r->bottom);
-  }
-  return a;
+GdiBox Within(const GdiBox& a, const RECT* r) {
+  return r ? GdiBoxIntersect(a, GdiBox{r->left, r->top, r->right, r->bottom}) : a;
 }
 
-/* Moves the pixels and the update mask of area a by (dx, dy); marks the uncovered band. */
-void MoveArea(UserWindow* w, const Area& a, int dx, int dy) {
-  int width = w->surface->width;
-  std::vector<uint32_t> pixels;
-  std::vector<uint8_t> mask;
-  for (int y = a.top; y < a.bottom; y++) {
-    const uint32_t* row = w->surface->pixels + (size_t)y * width;
-    pixels.insert(pixels.end(), row + a.left, row + a.right);
-    mask.insert(mask.end(), &w->update[(size_t)y * width + a.left],
-                &w->update[(size_t)y * width + a.right]);
+/* Copies the pixels of dst from dst - (dx, dy), rows in the order that reads each source
+   row before it is overwritten. */
+void MovePixels(Surface* s, const GdiBox& dst, int dx, int dy) {
+  size_t bytes = (size_t)dst.Width() * sizeof(uint32_t);
+  for (int i = 0; i < dst.Height(); i++) {
+    int y = dy > 0 ? dst.bottom - 1 - i : dst.top + i;
+    memmove(SurfacePixel(s, dst.left, y), SurfacePixel(s, dst.left - dx, y - dy), bytes);
   }
-  bool uncovered = false;
-  for (int y = a.top; y < a.bottom; y++) {
-    for (int x = a.left; x < a.right; x++) {
-      int sx = x - dx, sy = y - dy;
-      bool fromInside = a.Contains(sx, sy);
-      size_t at = (size_t)y * width + x;
-      size_t from = (size_t)(sy - a.top) * a.Width() + (sx - a.left);
-      if (fromInside)
-        w->surface->pixels[at] = pixels[from];
-      bool invalid = !fromInside || mask[from] != 0;
-      uncovered = uncovered || !fromInside;
-      if (invalid && !w->update[at]) {
-        w->update[at] = 1;
-        w->updateCount++;
-      }
-    }
-  }
-  if (uncovered)
+}
+
+/* Moves the pixels and the update region of area a (kept pixels only) by (dx, dy); what
+   the move uncovers becomes invalid. */
+void MoveArea(UserWindow* w, const GdiBox& a, int dx, int dy) {
+  GdiBox dst = GdiBoxIntersect(GdiBoxMove(a, dx, dy), a);
+  if (!dst.Empty())
+    MovePixels(w->surface, dst, dx, dy);
+  GdiRegion moved = w->update;
+  moved.Clip(a);
+  moved.Move(dx, dy);
+  moved.Clip(dst);
+  GdiRegion uncovered(a);
+  uncovered.Remove(dst);
+  w->update.Add(moved);
+  if (!uncovered.Empty()) {
+    w->update.Add(uncovered);
     w->erasePending = true;
-  SurfaceDamage(w->surface, a.left, a.top, a.right, a.bottom);
+  }
+  SurfaceDamage(w->surface, dst.left, dst.top, dst.right, dst.bottom);
 }
 
 void MoveChildren(HWND hwnd, int dx, int dy) {
@@ -77,8 +63,14 @@ void MoveChildren(HWND hwnd, int dx, int dy) {
     UserWindow* c = UserWindowFromHandle(child);
     if (!c)
       continue;
+    int oldX = c->x, oldY = c->y;
     c->x = UserClamp16(c->x + dx);
     c->y = UserClamp16(c->y + dy);
+    if (!UserSyncKeptAreas(c, true)) {
+      c->x = oldX; /* no memory for its pixels at the new place: it stays */
+      c->y = oldY;
+      continue;
+    }
     UserSendMove(child);
   }
 }
@@ -89,10 +81,13 @@ void WINAPI ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT scrollRect, LPCRECT 
   UserWindow* w = UserWindowChecked(hwnd, "ScrollWindow");
   if (!w)
     return;
-  Area client = {0, 0, w->surface->width, w->surface->height};
-  Area area = Intersect(Intersect(client, scrollRect), clipRect);
+  GdiBox client = {0, 0, UserClientWidth(w), UserClientHeight(w)};
+  GdiBox area = Within(Within(client, scrollRect), clipRect);
   if (!area.Empty() && (dx != 0 || dy != 0)) {
-    MoveArea(w, area, dx, dy);
+    GdiBox kept = GdiBoxIntersect(area, UserKeptArea(w));
+    if (!kept.Empty())
+      MoveArea(w, kept, dx, dy);
+    /* The caret moves with the text also where that cannot be seen. */
     RECT caretArea = {UserClamp16(area.left), UserClamp16(area.top), UserClamp16(area.right),
                       UserClamp16(area.bottom)};
     UserCaretScroll(hwnd, dx, dy, &caretArea);

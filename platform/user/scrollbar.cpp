@@ -40,11 +40,17 @@ void SetBarShown(HWND hwnd, int bar, bool show) {
   UserWindow* w = UserWindowFromHandle(hwnd);
   if (!w || ((w->style & StyleBit(bar)) != 0) == show)
     return;
+  DWORD oldStyle = w->style;
+  int oldW = UserClientWidth(w), oldH = UserClientHeight(w);
   if (show)
     w->style |= StyleBit(bar);
   else
     w->style &= ~StyleBit(bar);
-  if (UserSyncClientSize(w, true))
+  if (!UserSyncKeptAreas(w, true)) {
+    w->style = oldStyle; /* the bar stays as it was rather than leave no pixels behind */
+    return;
+  }
+  if (UserClientWidth(w) != oldW || UserClientHeight(w) != oldH)
     UserSendSize(hwnd);
 }
 

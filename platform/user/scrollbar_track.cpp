@@ -81,7 +81,9 @@ bool IsInput(UINT msg) {
          (msg >= WM_NCMOUSEMOVE && msg <= WM_NCLBUTTONDBLCLK);
 }
 
-/* Takes messages until the button is released. */
+/* Takes messages until the button is released. A release that reached the queue before the
+   press was dispatched came over the bar, before the capture, as WM_NCLBUTTONUP: it ends the
+   press too, or the loop would wait for a release that has already happened. */
 void TrackLoop(Press* p, POINT pointer) {
   for (;;) {
     MSG m;
@@ -90,7 +92,7 @@ void TrackLoop(Press* p, POINT pointer) {
       WaitMessage();
       continue;
     }
-    if (m.message == WM_LBUTTONUP || m.message == WM_QUIT) {
+    if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP || m.message == WM_QUIT) {
       if (m.message == WM_QUIT) PostQuitMessage((int)m.wParam);
       return;
     }

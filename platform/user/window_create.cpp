@@ -19,6 +19,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <new>
 
 #include "user_input.h"
 #include "user_paint.h"
@@ -46,11 +47,27 @@ void PlaceNewWindow(UserWindow* w, int x, int y, int width, int height) {
   w->height = std::max(0, (int)UserClamp16(height));
 }
 
+/* The memory a new window needs besides its record: its extra bytes and a place in its
+   sibling list. False when it cannot be had (nothing is listed then). */
+bool ReserveWindowMemory(UserWindow* w, UserWindow* parent, DWORD style) {
+  try {
+    w->extra.assign((size_t)w->cls->cbWndExtra, 0);
+    std::vector<HWND>& siblings =
+        parent && (style & WS_CHILD) ? parent->children : UserTopLevelWindows();
+    siblings.reserve(siblings.size() + 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 /* A new record, listed but not yet told anything; null when the handle table or memory
-   is exhausted. */
+   is exhausted. Never throws. */
 UserWindow* NewWindow(UserClass* cls, DWORD exStyle, DWORD style, UserWindow* parent,
                       HMENU menuOrId, HINSTANCE inst) {
-  UserWindow* w = new UserWindow();
+  UserWindow* w = new (std::nothrow) UserWindow();
+  if (!w)
+    return nullptr;
   w->cls = cls;
   w->proc = cls->proc;
   w->exStyle = exStyle;
@@ -62,10 +79,9 @@ UserWindow* NewWindow(UserClass* cls, DWORD exStyle, DWORD style, UserWindow* pa
   } else if (parent) {
     w->owner = UserTopLevelOf(parent->hwnd);
   }
-  w->extra.assign((size_t)cls->cbWndExtra, 0);
   w->bars[SB_HORZ] = w->bars[SB_VERT] = UserScrollBar{0, 100, 0};
   w->surface = SurfaceCreate(0, 0, 0xFFFFFF);
-  if (!w->surface || !UserWindowAdd(w)) {
+  if (!w->surface || !ReserveWindowMemory(w, parent, style) || !UserWindowAdd(w)) {
     SurfaceDestroy(w->surface);
     delete w;
     return nullptr;
@@ -153,7 +169,8 @@ bool NotifiesParent(const UserWindow* w) {
 } // namespace
 
 /* CreateWindowEx (USER.452): 0 when the class is unknown, a child has no valid parent, the
-   handles run out, or the window refuses creation. */
+   handles or the memory for the window's pixels run out (no message is sent then), or the
+   window refuses creation. */
 HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
                            int x, int y, int width, int height, HWND parent, HMENU menuOrId,
                            HINSTANCE inst, void FAR* createParams) {
@@ -178,7 +195,12 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
   }
   HWND hwnd = w->hwnd;
   PlaceNewWindow(w, x, y, width, height);
-  UserSyncClientSize(w, false);
+  if (!UserSyncKeptAreas(w, false)) {
+    UserWarn("CreateWindow", "no memory for the pixels of a %d x %d window", w->width,
+             w->height);
+    FreeWindow(w);
+    return 0;
+  }
   CREATESTRUCT cs = {createParams, w->inst, menuOrId, parent, (int16_t)w->height,
                      (int16_t)w->width, (int16_t)w->y, (int16_t)w->x, (LONG)style,
                      windowName, className, exStyle};

@@ -7,6 +7,7 @@
  * then and draws nothing, and releasing it still works.
  */
 #include <map>
+#include <new>
 
 #include "display_dc.h"
 #include "user_paint.h"
@@ -26,10 +27,16 @@ Surface* UserWindowSurface(HWND hwnd) {
   return w ? w->surface : nullptr;
 }
 
-HDC UserOpenDC(HWND hwnd, const RECT* clip, const uint8_t* mask, UserDCKind kind) {
-  HDC hdc = GdiCreateDisplayDC(hwnd, clip, mask);
-  if (hdc)
+HDC UserOpenDC(HWND hwnd, const RECT* clip, const GdiRegion* region, UserDCKind kind) {
+  HDC hdc = GdiCreateDisplayDC(hwnd, clip, region);
+  if (!hdc)
+    return 0;
+  try {
     OpenDCs()[hdc] = kind;
+  } catch (const std::bad_alloc&) {
+    GdiDeleteDisplayDC(hdc); /* no memory to record it: no DC */
+    return 0;
+  }
   return hdc;
 }
 

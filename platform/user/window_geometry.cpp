@@ -9,9 +9,10 @@
  * right and WS_HSCROLL one of SM_CYHSCROLL at the bottom. The client area is what remains
  * (never negative).
  *
- * Resizing keeps the pixels the old and new client areas share and invalidates what is
- * new; with CS_HREDRAW (width changed) or CS_VREDRAW (height changed) the whole client area
- * becomes invalid. The parent's area the window left is invalidated too.
+ * Moving or resizing remakes the kept areas of the window and its descendants
+ * (window_pixels.cpp): the pixels the old and new areas share stay and what is new becomes
+ * invalid; with CS_HREDRAW (width changed) or CS_VREDRAW (height changed) the whole client
+ * area becomes invalid. The parent's area the window left is invalidated too.
  */
 #include <string.h>
 
@@ -78,46 +79,6 @@ void UserClientOrigin(const UserWindow* w, int* sx, int* sy) {
   *sy += in.top;
 }
 
-namespace {
-
-/* Copies the shared top-left part of the old mask into a mask of the new size. */
-int ResizeMask(std::vector<uint8_t>* mask, int oldW, int oldH, int newW, int newH) {
-  std::vector<uint8_t> next((size_t)newW * newH, 0);
-  int count = 0;
-  for (int y = 0; y < std::min(oldH, newH); y++) {
-    for (int x = 0; x < std::min(oldW, newW); x++) {
-      uint8_t b = (*mask)[(size_t)y * oldW + x];
-      next[(size_t)y * newW + x] = b;
-      count += b != 0;
-    }
-  }
-  mask->swap(next);
-  return count;
-}
-
-} // namespace
-
-bool UserSyncClientSize(UserWindow* w, bool invalidateNew) {
-  int cw = UserClientWidth(w), ch = UserClientHeight(w);
-  int oldW = w->surface->width, oldH = w->surface->height;
-  if (cw == oldW && ch == oldH)
-    return false;
-  if (!SurfaceResize(w->surface, cw, ch, 0xFFFFFF)) {
-    UserWarn("SetWindowPos", "no memory for a %d x %d client area", cw, ch);
-    return false;
-  }
-  w->updateCount = ResizeMask(&w->update, oldW, oldH, cw, ch);
-  if (w->updateCount == 0)
-    w->erasePending = false;
-  if (invalidateNew) {
-    RECT right = {UserClamp16(oldW), 0, UserClamp16(cw), UserClamp16(ch)};
-    RECT below = {0, UserClamp16(oldH), UserClamp16(cw), UserClamp16(ch)};
-    UserInvalidate(w, &right, true);
-    UserInvalidate(w, &below, true);
-  }
-  return true;
-}
-
 bool UserIsShownChain(const UserWindow* w) {
   for (; w; w = UserWindowFromHandle(w->parent)) {
     if (!(w->style & WS_VISIBLE))
@@ -134,13 +95,21 @@ bool UserIsDisabledChain(const UserWindow* w) {
   return false;
 }
 
-void UserExposeParent(const UserWindow* w) {
+namespace {
+
+/* Invalidates, in w's parent, the rectangle (x, y, width, height) of its client area. */
+void ExposeInParent(const UserWindow* w, int x, int y, int width, int height) {
   UserWindow* parent = UserWindowFromHandle(w->parent);
   if (!parent || !(w->style & WS_VISIBLE))
     return;
-  RECT r = {UserClamp16(w->x), UserClamp16(w->y), UserClamp16(w->x + w->width),
-            UserClamp16(w->y + w->height)};
+  RECT r = {UserClamp16(x), UserClamp16(y), UserClamp16(x + width), UserClamp16(y + height)};
   UserInvalidate(parent, &r, true);
+}
+
+} // namespace
+
+void UserExposeParent(const UserWindow* w) {
+  ExposeInParent(w, w->x, w->y, w->width, w->height);
 }
 
 void UserSendSize(HWND hwnd) {
@@ -184,43 +153,56 @@ void Restack(UserWindow* w, HWND after) {
   list->insert(list->begin() + at, w->hwnd);
 }
 
-/* Applies a new rectangle; returns whether the window moved and whether it was resized. */
-void ApplyRect(UserWindow* w, int x, int y, int cx, int cy, UINT flags, bool* moved,
+/* Applies a new rectangle and brings the tree's pixels up to date; *moved and *sized say
+   what changed. False when the pixels cannot be had: the window keeps its old rectangle. */
+bool ApplyRect(UserWindow* w, int x, int y, int cx, int cy, UINT flags, bool* moved,
                bool* sized) {
   bool redraw = !(flags & SWP_NOREDRAW);
   int oldX = w->x, oldY = w->y, oldW = w->width, oldH = w->height;
-  if (redraw)
-    UserExposeParent(w);
   w->x = x;
   w->y = y;
   w->width = std::max(cx, 0);
   w->height = std::max(cy, 0);
+  if (!UserSyncKeptAreas(w, redraw)) {
+    w->x = oldX;
+    w->y = oldY;
+    w->width = oldW;
+    w->height = oldH;
+    return false;
+  }
+  if (redraw)
+    ExposeInParent(w, oldX, oldY, oldW, oldH);
   *moved = w->x != oldX || w->y != oldY;
   *sized = w->width != oldW || w->height != oldH;
-  UserSyncClientSize(w, redraw);
   bool hredraw = (w->cls->style & CS_HREDRAW) && w->width != oldW;
   bool vredraw = (w->cls->style & CS_VREDRAW) && w->height != oldH;
   if (redraw && (hredraw || vredraw))
     UserInvalidate(w, nullptr, true);
+  return true;
 }
 
 } // namespace
 
 /* SetWindowPos (USER.232): moves, sizes, restacks, shows or hides. Sends WM_MOVE when the
-   position was given and changed, then WM_SIZE when the size changed. */
+   position was given and changed, then WM_SIZE when the size changed. FALSE, with nothing
+   changed, when the window's new pixels cannot be had (UserKeptArea.
+   ASizeWhosePixelsCannotBeHadFailsAndKeepsTheOldOne). */
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   UserWindow* w = UserWindowChecked(hwnd, "SetWindowPos");
   if (!w || UserIsDesktop(hwnd))
     return FALSE;
-  if (!(flags & SWP_NOZORDER))
-    Restack(w, after);
   int nx = (flags & SWP_NOMOVE) ? w->x : UserClamp16(x);
   int ny = (flags & SWP_NOMOVE) ? w->y : UserClamp16(y);
   int ncx = (flags & SWP_NOSIZE) ? w->width : UserClamp16(cx);
   int ncy = (flags & SWP_NOSIZE) ? w->height : UserClamp16(cy);
   bool moved = false, sized = false;
-  if (nx != w->x || ny != w->y || ncx != w->width || ncy != w->height)
-    ApplyRect(w, nx, ny, ncx, ncy, flags, &moved, &sized);
+  if ((nx != w->x || ny != w->y || ncx != w->width || ncy != w->height) &&
+      !ApplyRect(w, nx, ny, ncx, ncy, flags, &moved, &sized)) {
+    UserWarn("SetWindowPos", "no memory for the pixels of a %d x %d window", ncx, ncy);
+    return FALSE;
+  }
+  if (!(flags & SWP_NOZORDER))
+    Restack(w, after);
   if (flags & SWP_SHOWWINDOW)
     ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
   if (flags & SWP_HIDEWINDOW)

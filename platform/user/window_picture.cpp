@@ -2,6 +2,9 @@
  * window_picture.cpp - HostSaveWindowPng: a picture of a window's client area as it would
  * be on the screen.
  *
+ * The picture covers the part of the client area that can be seen (the window's kept
+ * area: all of it for a window on the screen), in client coordinates.
+ *
  * Windows never draw into each other's pixels; the picture composes them: the window's
  * own surface, then each shown child (bottom of the z-order first) with its non-client
  * parts (frame, caption bar, scroll bars) and its own children, each clipped to its
@@ -57,11 +60,15 @@ void Box(Surface* s, const Clip& clip, int l, int t, int r, int b) {
   Frame(s, clip, l, t, r, b, SysPixel(COLOR_WINDOWFRAME));
 }
 
+/* src's pixels with its device origin at (x, y) of dest, within clip. */
 void Blit(Surface* dest, const Surface* src, int x, int y, const Clip& clip) {
-  Clip c = clip.Cut(x, y, x + src->width, y + src->height);
+  if (!src->pixels)
+    return;
+  Clip c = clip.Cut(x + src->left, y + src->top, x + src->left + src->width,
+                    y + src->top + src->height);
   for (int row = c.top; row < c.bottom; row++) {
-    const uint32_t* from = src->pixels + (size_t)(row - y) * src->width + (c.left - x);
-    std::copy(from, from + (c.right - c.left), dest->pixels + (size_t)row * dest->width + c.left);
+    const uint32_t* from = SurfacePixel(src, c.left - x, row - y);
+    std::copy(from, from + (c.right - c.left), SurfacePixel(dest, c.left, row));
   }
 }
 
@@ -141,7 +148,7 @@ void DrawCaret(Surface* s, const std::map<HWND, Placement>& placed) {
     for (int x = c.left; x < c.right; x++) {
       if (grey && ((x - p.x - r.left) + (y - p.y - r.top)) % 2 != 0)
         continue;
-      s->pixels[(size_t)y * s->width + x] ^= 0xFFFFFF;
+      *SurfacePixel(s, x, y) ^= 0xFFFFFF;
     }
   }
 }
@@ -152,20 +159,28 @@ Surface* UserComposeWindow(HWND hwnd) {
   UserWindow* w = UserWindowChecked(hwnd, "HostSaveWindowPng");
   if (!w)
     return nullptr;
-  Surface* picture = SurfaceCreate(w->surface->width, w->surface->height, 0xFFFFFF);
+  GdiBox kept = UserKeptArea(w);
+  Surface* picture = SurfaceCreate(kept.Width(), kept.Height(), 0xFFFFFF);
   if (!picture)
     return nullptr;
-  RECT all = {0, 0, UserClamp16(picture->width), UserClamp16(picture->height)};
+  picture->left = kept.left;
+  picture->top = kept.top;
+  RECT all = {UserClamp16(kept.left), UserClamp16(kept.top), UserClamp16(kept.right),
+              UserClamp16(kept.bottom)};
   UserComposeArea(hwnd, picture, &all, true);
   return picture;
 }
 
 bool UserComposeArea(HWND hwnd, Surface* picture, const RECT* area, bool withCaret) {
   UserWindow* w = UserWindowFromHandle(hwnd);
-  if (!w || picture->width < w->surface->width || picture->height < w->surface->height)
+  if (!w)
     return false;
-  Clip clip = Clip{0, 0, w->surface->width, w->surface->height}.Cut(area->left, area->top,
-                                                                      area->right, area->bottom);
+  GdiBox kept = UserKeptArea(w), box = SurfaceBox(picture);
+  if (!kept.Empty() && (kept.left < box.left || kept.top < box.top || kept.right > box.right ||
+                        kept.bottom > box.bottom))
+    return false;
+  Clip clip = Clip{kept.left, kept.top, kept.right, kept.bottom}.Cut(area->left, area->top,
+                                                                       area->right, area->bottom);
   if (clip.Empty())
     return true;
   std::map<HWND, Placement> placed;

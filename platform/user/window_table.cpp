@@ -132,7 +132,7 @@ UserWindow* UserDesktop(void) {
   if (cls)
     cls->windows++;
   desktop = w->hwnd;
-  UserSyncClientSize(w, false);
+  UserSyncKeptAreas(w, false); /* without memory the desktop has no pixels: nothing drawn */
   UserValidate(w, nullptr);
   return w;
 }

@@ -26,7 +26,8 @@ BOOL WINAPI IsChild(HWND parent, HWND child) {
 }
 
 /* SetParent (USER.233): moves a child window under another parent, keeping its position in
-   client coordinates; 0 when either handle is bad or the move would make a cycle. */
+   client coordinates; 0 when either handle is bad, the move would make a cycle, or the
+   window's pixels under the new parent cannot be had (nothing changed then). */
 HWND WINAPI SetParent(HWND child, HWND newParent) {
   UserWindow* w = UserWindowChecked(child, "SetParent");
   UserWindow* np = UserWindowChecked(newParent, "SetParent");
@@ -36,11 +37,15 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
   if (old == newParent)
     return old;
   UserExposeParent(w);
-  UserWindow* op = UserWindowFromHandle(old);
-  if (op)
+  w->parent = newParent;
+  if (!UserSyncKeptAreas(w, false)) {
+    w->parent = old; /* no memory for the pixels it would have under the new parent */
+    UserWarn("SetParent", "no memory for the pixels of window 0x%04X", child);
+    return 0;
+  }
+  if (UserWindow* op = UserWindowFromHandle(old))
     op->children.erase(std::find(op->children.begin(), op->children.end(), child));
   np->children.insert(np->children.begin(), child);
-  w->parent = newParent;
   if (w->style & WS_VISIBLE)
     UserInvalidateTree(child);
   return old;

@@ -3,7 +3,7 @@
  * Expose into invalidation, configuration into WM_MOVE and WM_SIZE, the window manager's
  * close into WM_CLOSE, focus into activation (WM_ACTIVATE, and from it WM_SETFOCUS and
  * WM_KILLFOCUS), keys and the mouse (x11_keyboard.cpp, x11_mouse.cpp), and the clipboard's
- * requests (x11_clipboard.cpp).
+ * requests (x11_clipboard.cpp); a change of the keyboard map is taken at once.
  */
 #include <poll.h>
 
@@ -51,6 +51,9 @@ void Handle(XEvent* ev) {
   switch (ev->type) {
   case SelectionRequest: X11SelectionRequest(&ev->xselectionrequest); return;
   case SelectionClear: X11SelectionClear(&ev->xselectionclear); return;
+  /* Another program remapped keys (xdotool gives a spare keycode each character it types
+     that the layout lacks): without the new map a key would give the old one's character. */
+  case MappingNotify: XRefreshKeyboardMapping(&ev->xmapping); return;
   }
   X11Window* xw = X11FindByXWindow(ev->xany.window);
   if (!xw) return;

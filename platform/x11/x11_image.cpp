@@ -85,7 +85,7 @@ bool FitImage(X11Window* xw) {
     X11FreeImage(xw);
     return false;
   }
-  xw->frame = Surface{xw->width, xw->height, (uint32_t*)xw->image->data, 0, 0, 0, 0};
+  xw->frame = Surface{xw->width, xw->height, (uint32_t*)xw->image->data, 0, 0, 0, 0, 0, 0};
   xw->pending.assign(1, RECT{0, 0, (int16_t)xw->width, (int16_t)xw->height});
   return true;
 }
@@ -236,7 +236,7 @@ void X11FreeImage(X11Window* xw) {
   XDestroyImage(xw->image);
   xw->image = nullptr;
   xw->shmAttached = false;
-  xw->frame = Surface{0, 0, nullptr, 0, 0, 0, 0};
+  xw->frame = Surface{0, 0, nullptr, 0, 0, 0, 0, 0, 0};
 }
 
 long X11CaretWait(void) {

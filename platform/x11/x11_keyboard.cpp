@@ -10,7 +10,10 @@
  * Each key press also keeps the Unicode character the keyboard layout gives it (xkbcommon
  * turns the keysym into a character): TranslateMessage makes WM_CHAR from it for ASCII, and
  * a host reads it through HostKeyCharacter for the others. To find a press again, its lParam
- * carries a rolling number in bits 25..28, which the original leaves reserved.
+ * carries a rolling number of presses in bits 25..28, which the original leaves reserved;
+ * as many presses are kept as that number tells apart, and the newest is found first, so a
+ * press is never taken for an older one of the same key (keys xdotool types through one
+ * spare keycode all look alike but for that number).
  *
  * A key without a virtual-key code of its own in the US layout (a Cyrillic letter, say)
  * gets kVkUnmapped; its character still comes through HostKeyCharacter.
@@ -104,7 +107,7 @@ void X11KeyEvent(X11Window* xw, XKeyEvent* ev) {
   unsigned code = ev->keycode & 0xFF;
   bool wasDown = g_down[code];
   g_down[code] = press;
-  g_serial = (g_serial + 1) & 0xF;
+  if (press) g_serial = (g_serial + 1) & 0xF;
   DWORD lParam = 1u | ((DWORD)((code - 8) & 0xFF) << 16) | ((DWORD)g_serial << 25) |
                  (alt ? 1u << 29 : 0) | (wasDown || !press ? 1u << 30 : 0) | (press ? 0 : 1u << 31);
   UINT message = alt || vk == VK_F10 ? (press ? WM_SYSKEYDOWN : WM_SYSKEYUP)
@@ -115,9 +118,11 @@ void X11KeyEvent(X11Window* xw, XKeyEvent* ev) {
 }
 
 uint32_t X11KeyCharacter(const MSG* msg) {
-  for (const KeptCharacter& k : g_kept)
+  for (auto it = g_kept.rbegin(); it != g_kept.rend(); ++it) {
+    const KeptCharacter& k = *it;
     if (k.hwnd == msg->hwnd && k.message == msg->message && k.wParam == msg->wParam &&
         k.lParam == msg->lParam)
       return k.character;
+  }
   return 0;
 }

@@ -13,10 +13,27 @@ TEST_F(LifecycleTest, BadCreationRecordsFailAndLeaveNothing) {
   ViewCreateParams noMax = CodedParams(0);
   ViewCreateParams noDefault = CodedParams();
   noDefault.defEsc = nullptr;
+  /* Default sequences the document could not hold: the escape byte must come first and
+     last and nowhere else. */
+  ViewCreateParams notEnding = CodedParams(), notBeginning = CodedParams();
+  ViewCreateParams escapeInside = CodedParams(), longEscapeInside = CodedParams();
+  ViewCreateParams loneOther = CodedParams();
+  notEnding.defEsc = (const BYTE*)"~1x";
+  notBeginning.defEsc = (const BYTE*)"x1~";
+  escapeInside.defEsc = (const BYTE*)"~~~";
+  longEscapeInside.escLen = 5;
+  longEscapeInside.defEsc = (const BYTE*)"~1~2~";
+  loneOther.escLen = 1;
+  loneOther.defEsc = (const BYTE*)"x";
   const struct { const char* label; const ViewCreateParams* params; } rows[] = {
     {"no creation record", nullptr},
     {"maxText 0", &noMax},
     {"escLen 3 without a default sequence", &noDefault},
+    {"a default sequence not ending with the escape byte", &notEnding},
+    {"a default sequence not beginning with it", &notBeginning},
+    {"the escape byte inside the default sequence", &escapeInside},
+    {"the escape byte inside a longer default sequence", &longEscapeInside},
+    {"escLen 1 and another byte", &loneOther},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
@@ -25,6 +42,24 @@ TEST_F(LifecycleTest, BadCreationRecordsFailAndLeaveNothing) {
     EXPECT_TRUE(ParentTraffic().empty()) << "nothing may be asked of the parent";
     EXPECT_EQ(HostGlobalBlocksInUse(), blocksAtStart);
     EXPECT_EQ(HostGdiObjectsInUse(), gdiAtStart);
+  }
+}
+
+TEST_F(LifecycleTest, DefaultSequencesOfAnyLengthInTheirFormAreAccepted) {
+  const struct { WORD escLen; const char* sequence; } rows[] = {
+    {1, "~"}, {2, "~~"}, {5, "~a\rc~"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sequence);
+    ViewCreateParams params = CodedParams();
+    params.escLen = row.escLen;
+    params.defEsc = (const BYTE*)row.sequence;
+    HWND control = Create(&params);
+    ASSERT_NE(control, 0);
+    EXPECT_EQ(SendMessage(control, WM_GETTEXTLENGTH, 0, 0), row.escLen + 2);
+    ASSERT_EQ(SendMessage(control, VM_SETTEXT, 0, (LPARAM)"ab"), 0);
+    EXPECT_EQ(GetText(control), std::string(row.sequence) + "ab");
+    Destroy(control);
   }
 }
 

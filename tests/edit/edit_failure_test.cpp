@@ -204,7 +204,9 @@ TEST_P(EveryStepTest, CanFail) {
     if (HasFatalFailure()) return;
   }
   EXPECT_TRUE(finished);
-  if (k.kind == HOST_FAIL_LOCK) EXPECT_GT(failures, 0) << "no step of the edit was hit";
+  if (k.kind == HOST_FAIL_LOCK) {
+    EXPECT_GT(failures, 0) << "no step of the edit was hit";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

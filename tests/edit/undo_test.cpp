@@ -40,7 +40,9 @@ TEST_F(EditTest, EachKindOfEditIsUndoneAndRedone) {
     std::vector<std::string> before = Doc();
     Place(c.start, c.end);
     if (c.kind == 0) TypeText(c.text);
-    if (c.kind == 1) ASSERT_EQ(Replace(c.text), 0);
+    if (c.kind == 1) {
+      ASSERT_EQ(Replace(c.text), 0);
+    }
     if (c.kind == 2) Key(VK_DELETE);
     ASSERT_EQ(Doc(), c.after);
     bool inserted = c.kind != 2;

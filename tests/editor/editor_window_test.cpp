@@ -1,10 +1,12 @@
 // The editor in a real window on a virtual X server (Xvfb), driven as a person drives it
 // with xdotool and xclip: the window shows the file's text, a drag selects, the scroll bar
-// scrolls with the mouse, typing Latin and Cyrillic goes in, Ctrl+Z takes it back, a copy
-// reaches other programs through the X clipboard, a save writes UTF-8, closing ends the
+// scrolls with the mouse, typing Latin, Cyrillic, Greek and Baltic letters goes in, Ctrl+Z
+// takes it back, a copy reaches other programs through the X clipboard and their text pastes
+// in, a save writes UTF-8, the language bar and its shortcuts switch languages, closing ends the
 // program, and a lost X connection ends it after saving the text to a recovery file. Where
 // Xvfb cannot start, every test skips with a message.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -108,20 +110,35 @@ protected:
     EXPECT_EQ(0, system(("rm -rf '" + dir_ + "'").c_str()));
   }
 
+  // Xvfb picks a free display itself (-displayfd) and writes its number to a pipe: lock
+  // files left behind by servers that were killed never make the test skip.
   void StartServer() {
-    for (int n = 40 + getpid() % 40, tries = 0; tries < 40; tries++, n = 40 + (n - 39) % 40) {
-      if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-      name_ = ":" + std::to_string(n);
-      server_ = Start({"Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, dir_ + "/xvfb.log", name_);
-      for (int waited = 0; waited < 5000 && !display_; waited += 50) {
-        if (WaitExit(server_, 0) >= 0) break;
-        display_ = XOpenDisplay(name_.c_str());
-        if (!display_) SleepMs(50);
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    server_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp"},
+                    dir_ + "/xvfb.log", "");
+    close(fds[1]);
+    std::string number;
+    for (int waited = 0; waited < 10000 && number.find('\n') == std::string::npos;) {
+      pollfd ready = {fds[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) {
+        waited += 100;
+        continue;
       }
-      if (display_) return;
-      if (WaitExit(server_, 0) < 0) kill(server_, SIGKILL), waitpid(server_, nullptr, 0);
-      server_ = 0;
+      char chunk[16];
+      ssize_t got = read(fds[0], chunk, sizeof chunk);
+      if (got <= 0) break;
+      number.append(chunk, (size_t)got);
     }
+    close(fds[0]);
+    if (!number.empty() && number.back() == '\n') {
+      name_ = ":" + number.substr(0, number.size() - 1);
+      display_ = XOpenDisplay(name_.c_str());
+      if (display_) return;
+    }
+    if (WaitExit(server_, 0) < 0) kill(server_, SIGKILL), waitpid(server_, nullptr, 0);
+    server_ = 0;
     GTEST_SKIP() << "Xvfb cannot start here: " << ReadFile(dir_ + "/xvfb.log");
   }
 
@@ -129,7 +146,8 @@ protected:
 
   // Runs a shell command on the virtual display; its output.
   std::string Sh(const std::string& command) {
-    std::string full = "DISPLAY=" + name_ + " " + command + " 2>&1";
+    // Exported, so every command of a pipeline talks to the test's display.
+    std::string full = "export DISPLAY=" + name_ + "; (" + command + ") 2>&1";
     FILE* pipe = popen(full.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -177,17 +195,6 @@ protected:
     Sh("xdotool mousemove --window " + std::to_string(window_) + " " + std::to_string(x) + " " + std::to_string(y) +
        " click 1");
     SleepMs(400);
-  }
-
-  // Whether the control inserts typed text yet: a headless editor types into a file.
-  /* Whether typing text and saving leaves exactly that text in a file. A character outside
-     the first language needs the control to take a new language sequence for typing. */
-  bool ControlTypes(const std::string& text) {
-    std::string probe = Path("probe.txt");
-    WriteFile(probe, "");
-    std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + EDITOR_PROGRAM + "' --screenshot '" +
-                          Path("probe.png") + "' --keys '" + text + "{Ctrl+S}' '" + probe + "' >/dev/null 2>&1";
-    return system(command.c_str()) == 0 && ReadFile(probe) == text;
   }
 
   std::string dir_, name_;
@@ -247,24 +254,52 @@ TEST_F(EditorWindow, TheScrollBarScrollsWithTheMouse) {
 }
 
 TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
-  if (!ControlTypes("z") || !ControlTypes("Д"))
-    GTEST_SKIP() << "the control does not insert typed text in every language yet";
   WriteFile(Path("doc.txt"), "Hello\n");
   OpenEditor(Path("doc.txt"));
   Keys("End");
   Type(" abc Дом");
   Keys("ctrl+s");
   EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Latin and Cyrillic typed, saved as UTF-8";
-  Type("xyz");
-  Keys("ctrl+z");
+  // xdotool types each of these through one spare keycode: the presses differ only in
+  // their place in the sequence, and each must give its own character.
+  Type(" Καλη ąčę");
   Keys("ctrl+s");
-  EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took the typing back";
+  EXPECT_EQ("Hello abc Дом Καλη ąčę\n", ReadFile(Path("doc.txt"))) << "Greek and Baltic letters typed";
+  Type("xyz");
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("Hello\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took back the typing since End, one step";
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz\n", ReadFile(Path("doc.txt"))) << "a second Ctrl+Z put it back";
   Keys("Home shift+End ctrl+c");
-  EXPECT_EQ("Hello abc Дом", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
-  Sh("printf 'Καλη' | xclip -i -selection clipboard");
-  SleepMs(200);
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
+  // xclip serves the selection from a background process: not from the pipe Sh reads.
+  Sh("printf 'Καλη' | xclip -i -selection clipboard >/dev/null 2>&1");
+  // Wait until it holds the selection.
+  for (int waited = 0; waited < 5000 && Sh("xclip -o -selection clipboard") != "Καλη"; waited += 50)
+    SleepMs(50);
+  ASSERT_EQ("Καλη", Sh("xclip -o -selection clipboard"));
   Keys("End ctrl+v ctrl+s");
-  EXPECT_EQ("Hello abc ДомΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyzΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+}
+
+// A coded file keeps its languages on disk, so the save shows which language the text took.
+TEST_F(EditorWindow, TheLanguageBarAndShortcutsSwitchLanguages) {
+  WriteFile(Path("doc.coded"), "~E~Hello\n");
+  OpenEditor(Path("doc.coded"));
+  Keys("End ctrl+4");
+  Type("ab");
+  Keys("ctrl+s");
+  EXPECT_EQ("~E~Hello~G~ab\n", ReadFile(Path("doc.coded"))) << "Ctrl+4: what is typed next is Greek";
+  Click(440, 14); // Turkish, the fifth entry of the language bar
+  Type("cd");
+  Keys("ctrl+s");
+  EXPECT_EQ("~E~Hello~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the bar switched to Turkish";
+  Keys("Home shift+Right shift+Right ctrl+3 ctrl+s");
+  EXPECT_EQ("~R~He~E~llo~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the selection became Russian";
+  // Applying a language is no edit: Ctrl+Z takes back the typing (one edit, as it went on
+  // where it stopped) and leaves the language applied since.
+  Keys("ctrl+z ctrl+s");
+  EXPECT_EQ("~R~He~E~llo\n", ReadFile(Path("doc.coded")));
 }
 
 // The window manager's close button: WM_DELETE_WINDOW, as a window manager sends it.

@@ -87,6 +87,21 @@ TEST_F(WrapLinesTest, CharactersPerLine) {
   }
 }
 
+TEST_F(WrapLinesTest, AWordFarLongerThanALineBreaksWhereEachLineIsFull) {
+  /* Longer than the stretch measured at a time, so the pieces are found inside it. */
+  const std::string word(100, 'a');
+  Lines everyCharacter(101, 1); /* width 0: each character, then the CR, on a line */
+  EXPECT_EQ(Wrap("<1>" + word, 0), everyCharacter);
+  Lines tens(9, 10); /* 8 pixels a character: ten reach 80, under 81 */
+  tens.push_back(11); /* the last ten and the CR */
+  EXPECT_EQ(Wrap("<1>" + word, 81), tens);
+  /* A run of 40 in <1> (8 pixels) and one of 40 in <2> (12): 12, 12, 12, then 4 of <1>
+     (32 pixels) and 5 of <2> (60: 92 < 100), then 8 of <2> a line, and 3 with the CR. */
+  EXPECT_EQ(Wrap("<1>" + std::string(40, 'a') + "<2>" + std::string(40, 'b'), 100),
+            Lines({12, 12, 12, 9, 8, 8, 8, 8, 4}));
+  EXPECT_EQ(status_, 0);
+}
+
 TEST_F(WrapLinesTest, FontRequestsFollowTheBytes) {
   EXPECT_EQ(Wrap("<1>a<2>b<3>c", 200), Lines({4}));
   EXPECT_EQ(RequestCodes(), std::vector<int>({1, 2, 3}));

@@ -82,6 +82,42 @@ TEST_F(UserClipboard, TheClipboardFreesTheBlocksItOwns) {
   CloseClipboard();
 }
 
+TEST_F(UserClipboard, OneBlockUnderTwoFormatsIsFreedOnce) {
+  UINT mine = RegisterClipboardFormat("UserClipTwice");
+  HGLOBAL shared = Text("both");
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  EmptyClipboard();
+  EXPECT_EQ(shared, SetClipboardData(CF_TEXT, shared));
+  EXPECT_EQ(shared, SetClipboardData(mine, shared));
+  SetClipboardData(CF_TEXT, Text("other")); // CF_TEXT lets go; the private format keeps it
+  EXPECT_STREQ("both", (const char*)GlobalLock(GetClipboardData(mine)));
+  GlobalUnlock(shared);
+  HGLOBAL stranger = Text("stranger"); // may take a freed slot's number
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_EQ(blocks_ + 1, HostGlobalBlocksInUse()) << "only the stranger is left";
+  EXPECT_STREQ("stranger", (const char*)GlobalLock(stranger));
+  GlobalUnlock(stranger);
+  GlobalFree(stranger);
+}
+
+TEST_F(UserClipboard, AHandleThatNamesNoBlockIsRefused) {
+  HGLOBAL gone = Text("gone");
+  GlobalFree(gone);
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  EmptyClipboard();
+  HostClearDebugOutput();
+  EXPECT_EQ(0, SetClipboardData(CF_TEXT, gone));
+  EXPECT_NE(nullptr, strstr(HostDebugOutput(), "SetClipboardData"));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+  HGLOBAL taken = Text("new owner of the number");
+  EmptyClipboard(); // must not free `taken`, whatever number it got
+  CloseClipboard();
+  EXPECT_STREQ("new owner of the number", (const char*)GlobalLock(taken));
+  GlobalUnlock(taken);
+  GlobalFree(taken);
+}
+
 TEST_F(UserClipboard, WritingNeedsTheClipboardOpen) {
   HGLOBAL text = Text("kept");
   EXPECT_EQ(0, SetClipboardData(CF_TEXT, text));

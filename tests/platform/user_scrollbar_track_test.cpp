@@ -52,6 +52,24 @@ TEST_F(UserScrollBarTracking, TheThumbDragsToPositionsByTheRange) {
                  Only({WM_VSCROLL}));
 }
 
+// A quick click on a display: press and release are both queued before the press is
+// dispatched, so the release, still over the bar, is WM_NCLBUTTONUP. It ends the press, and
+// what was queued after it stays queued.
+TEST_F(UserScrollBarTracking, AReleaseQueuedOverTheBarEndsThePress) {
+  HWND hwnd = Make(WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 100, 200);
+  SetScrollRange(hwnd, SB_VERT, 0, 100, FALSE);
+  PostMessage(hwnd, WM_NCLBUTTONUP, HTVSCROLL, MAKELPARAM(90, 195));
+  PostMessage(hwnd, WM_USER + 7, 0, 0);
+  SendMessage(hwnd, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(90, 195));
+  ExpectSequence({{hwnd, WM_VSCROLL, SB_LINEDOWN, 0, kWParam}, {hwnd, WM_VSCROLL, SB_ENDSCROLL, 0, kWParam}},
+                 Only({WM_VSCROLL}));
+  EXPECT_TRUE(Only({WM_USER + 7}).empty()) << "the press ended at the release";
+  MSG next;
+  ASSERT_TRUE(PeekMessage(&next, hwnd, 0, 0, PM_REMOVE));
+  EXPECT_EQ((UINT)(WM_USER + 7), next.message);
+  EXPECT_EQ(0, GetCapture());
+}
+
 TEST_F(UserScrollBarTracking, APressOnTheClientAreaOrWithoutABarDoesNothing) {
   HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 200);
   SendMessage(hwnd, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(90, 5));

@@ -25,6 +25,8 @@ std::string CheckRuns(const BYTE* data, size_t length, BYTE escChar, WORD escLen
       return Fault("sequence cut short by the end", at);
     if (data[at + escLen - 1] != escChar)
       return Fault("sequence does not end with the escape byte", at);
+    for (size_t inner = at + 1; inner + 1 < at + escLen; inner++)
+      if (data[inner] == escChar) return Fault("escape byte inside a sequence", at);
     if (previousRun != SIZE_MAX && !options.allowEqualNeighbours &&
         std::memcmp(data + previousRun, data + at, escLen) == 0)
       return Fault("run repeats the sequence of the run before it", at);

@@ -3,7 +3,8 @@
  *
  * A sound document: the paragraph list and every buffer and line table locked; at least
  * one paragraph; every paragraph's bytes are runs (with escLen > 0: one escape sequence of
- * escLen bytes beginning and ending with the escape byte, then characters), begin with
+ * escLen bytes beginning and ending with the escape byte and holding it nowhere else, then
+ * characters), begin with
  * the escape byte and end with the paragraph's CR as a character; chars and length agree
  * with the bytes; length fits the block. Unless the options allow them: no run without
  * characters, and no two neighbouring runs with equal sequences.

@@ -150,6 +150,7 @@ TEST(InsertStreamTest, CodedStreams) {
 TEST(InsertStreamTest, MalformedStreamsStopBeforeTheFaultySegment) {
   std::string badEnd = "ab" + std::string(1, (char)kEsc) + "1xc"; /* last byte not ESC */
   std::string cutShort = "a" + std::string(1, (char)kEsc) + "1";  /* NUL inside */
+  std::string escInside = "ab" + std::string(3, (char)kEsc) + "c"; /* ESC ESC ESC */
   const StreamCase cases[] = {
       {"a sequence at the very end", 3, {"<1>XY\r"}, P(1, 2), nullptr, "ab\r\ncd<2>", 0,
        STORE_BADTEXT, {"<1>Xab\r", "<1>Y\r"}, P(2, 1), 1, 2},
@@ -161,9 +162,39 @@ TEST(InsertStreamTest, MalformedStreamsStopBeforeTheFaultySegment) {
        cutShort.c_str(), 0, STORE_BADTEXT, {"<1>XY\r"}, P(1, 2), 0, 0},
       {"a second paragraph of sequences only", 3, {"<1>XY\r"}, P(1, 2), nullptr, "a\r\n<2><3>",
        0, STORE_BADTEXT, {"<1>Xa\r", "<1>Y\r"}, P(2, 1), 1, 1},
+      {"the escape byte inside a sequence", 3, {"<1>XY\r"}, P(1, 2), nullptr,
+       escInside.c_str(), 0, STORE_BADTEXT, {"<1>XY\r"}, P(1, 2), 0, 0},
   };
   for (const StreamCase& c : cases)
     RunStreamCase(c);
+}
+
+/* A host's stream may hold a sequence that governs no character: it is left out, so the
+   document never holds a run without characters, nor a byte after a paragraph's CR. */
+TEST(InsertStreamTest, ASequenceThatGovernsNoCharacterIsLeftOut) {
+  const struct {
+    const char* label;
+    const char* text;
+    std::vector<const char*> after;
+  } cases[] = {
+      {"two sequences in a row", "<2><3>ab", {"<1>X<3>ab<1>Y\r"}},
+      {"one between two characters", "a<2><3>b", {"<1>Xa<3>b<1>Y\r"}},
+      {"two before a break: the CR takes the last", "a<2><3>\r\nb", {"<1>Xa<3>\r", "<3>b<1>Y\r"}},
+      {"only sequences before a break", "<2><3>\r\nb", {"<1>X<3>\r", "<3>b<1>Y\r"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TestView t;
+    ASSERT_TRUE(t.Build({Coded("<1>XY\r")}));
+    std::string text = Coded(c.text);
+    TextPos pos = P(1, 2);
+    EditExtent extent;
+    EXPECT_EQ(STORE_OK, InsertStream(&t.view, &pos, nullptr, text.c_str(), 0, &extent));
+    EXPECT_EQ(Shown(Expand(3, c.after)), Shown(t.All()));
+    DocCheckOptions options;
+    options.allowEqualNeighbours = true;
+    EXPECT_EQ("", CheckDocument(&t.view, options));
+  }
 }
 
 TEST(InsertStreamTest, EveryParagraphWrittenIntoIsMarkedFromItsFirstTouchedColumn) {
@@ -218,6 +249,27 @@ TEST(InsertStreamTest, RoundTripThroughExport) {
     ASSERT_EQ(0, ExportText(&t.view, out, sizeof out, &t.view.escSpec));
     EXPECT_EQ(Show(stream), Show(out));
   }
+}
+
+} // namespace
+
+namespace {
+
+/* The one form a sequence from outside may have, for every length. */
+TEST(IsWellFormedEscapeTest, TheEscapeByteFirstAndLastAndNowhereElse) {
+  const struct {
+    WORD escLen;
+    const char* bytes; /* '~' stands for the escape byte */
+    WORD wellFormed;
+  } rows[] = {
+      {3, "~1~", 1}, {1, "~", 1},     {2, "~~", 1},    {4, "~\r\n~", 1}, {3, "~1x", 0},
+      {3, "x1~", 0}, {3, "~~~", 0},   {5, "~1~2~", 0}, {1, "x", 0},      {0, "", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.bytes) + " escLen " + std::to_string(row.escLen));
+    EXPECT_EQ(row.wellFormed, IsWellFormedEscape((const BYTE*)row.bytes, '~', row.escLen));
+  }
+  EXPECT_EQ(0, IsWellFormedEscape(nullptr, '~', 3));
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "control/geometry.h"
 #include "control/instance.h"
 #include "control/messages.h"
+#include "display/paint.h"
 #include "store/document.h"
 #include "winhost.h"
 
@@ -20,22 +23,36 @@ namespace {
 const COLORREF kMarker = RGB(255, 254, 255);
 const COLORREF kMarkerInverted = RGB(0, 1, 0);
 
+/* The part of a client area that can be seen (the window keeps no pixels elsewhere), in
+   client coordinates. */
 struct Picture {
+  int left = 0;
+  int top = 0;
   int width = 0;
   int height = 0;
   std::vector<COLORREF> pixels; /* row by row */
-  COLORREF At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+  COLORREF At(int x, int y) const { return pixels[(size_t)(y - top) * width + (x - left)]; }
 };
+
+/* The visible part of hwnd's client area: its DC's clip box. */
+RECT VisiblePart(HWND hwnd) {
+  RECT box = {0, 0, 0, 0};
+  HDC hdc = GetDC(hwnd);
+  GetClipBox(hdc, &box);
+  ReleaseDC(hwnd, hdc);
+  return box;
+}
 
 Picture TakePicture(HWND hwnd) {
   Picture picture;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  picture.width = client.right;
-  picture.height = client.bottom;
+  RECT box = VisiblePart(hwnd);
+  picture.left = box.left;
+  picture.top = box.top;
+  picture.width = box.right - box.left;
+  picture.height = box.bottom - box.top;
   HDC hdc = GetDC(hwnd);
-  for (int y = 0; y < picture.height; y++)
-    for (int x = 0; x < picture.width; x++) picture.pixels.push_back(GetPixel(hdc, x, y));
+  for (int y = box.top; y < box.bottom; y++)
+    for (int x = box.left; x < box.right; x++) picture.pixels.push_back(GetPixel(hdc, x, y));
   ReleaseDC(hwnd, hdc);
   return picture;
 }
@@ -68,6 +85,12 @@ bool CopyDocument(const ViewInfo* from, ViewInfo* to) {
 HWND CreateTwin(HWND control, const ViewInfo* view) {
   RECT window;
   GetWindowRect(control, &window);
+  /* At the control's own place, so that the same part of it can be seen. Screen
+     coordinates past 32,767 wrap in 16 bits; the offset from the parent's client origin,
+     taken in 16 bits, does not. */
+  POINT origin = {0, 0};
+  ClientToScreen(GetParent(control), &origin);
+  int atX = (int16_t)(window.left - origin.x), atY = (int16_t)(window.top - origin.y);
   ViewCreateParams params;
   memset(&params, 0, sizeof params);
   params.escChar = view->escSpec.escChar;
@@ -76,8 +99,13 @@ HWND CreateTwin(HWND control, const ViewInfo* view) {
   params.readOnly = view->readOnly;
   params.maxText = view->maxText;
   params.editKeys = view->editKeys;
-  HWND twin = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, window.right - window.left,
-                           window.bottom - window.top, GetParent(control), 0, 0, &params);
+  /* A far edge past 32,767 wraps in the 16-bit rectangle; the extent, taken in 16 bits,
+     does not. */
+  int width = (WORD)(window.right - window.left), height = (WORD)(window.bottom - window.top);
+  HWND twin = CreateWindow("POLYEDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
+                           GetParent(control), 0, 0, &params);
+  /* Moved there after creation: x = -32,768 would read as CW_USEDEFAULT. */
+  if (twin != 0 && (atX != 0 || atY != 0)) MoveWindow(twin, atX, atY, width, height, TRUE);
   ViewInfo* copy = twin != 0 ? GetViewInfo(twin) : nullptr;
   if (copy == nullptr || !CopyDocument(view, copy)) {
     if (twin != 0) DestroyWindow(twin);
@@ -95,6 +123,7 @@ HWND CreateTwin(HWND control, const ViewInfo* view) {
   if (view->rulePen != 0) SendMessage(twin, VM_SHOWRULES, 1, 0);
   InvalidateRect(twin, NULL, TRUE);
   UpdateWindow(twin);
+  SettleLayout(twin, copy); /* nothing to paint: laid out as the control lays itself out */
   return twin;
 }
 
@@ -114,14 +143,16 @@ void SavePictures(HWND control, HWND twin) {
 
 ::testing::AssertionResult ComparePictures(const Picture& screen, const Picture& fresh,
                                            const ViewInfo* view) {
-  if (screen.width != fresh.width || screen.height != fresh.height)
-    return ::testing::AssertionFailure() << "client sizes differ: " << screen.width << "x"
-                                         << screen.height << " against " << fresh.width << "x"
-                                         << fresh.height;
+  if (screen.left != fresh.left || screen.top != fresh.top || screen.width != fresh.width ||
+      screen.height != fresh.height)
+    return ::testing::AssertionFailure()
+           << "visible parts differ: " << screen.width << "x" << screen.height << " at ("
+           << screen.left << ", " << screen.top << ") against " << fresh.width << "x"
+           << fresh.height << " at (" << fresh.left << ", " << fresh.top << ")";
   int differing = 0, firstX = -1, firstY = -1;
   std::string rows;
-  for (int y = 0; y < screen.height; y++) {
-    for (int x = 0; x < screen.width; x++) {
+  for (int y = screen.top; y < screen.top + screen.height; y++) {
+    for (int x = screen.left; x < screen.left + screen.width; x++) {
       if (Unmarked(screen.At(x, y)) == fresh.At(x, y)) continue;
       if (differing++ == 0) firstX = x, firstY = y;
       int row = view->lineHeight > 0 ? (y - view->caret.topMargin) / view->lineHeight + 1 : 0;
@@ -139,8 +170,9 @@ void SavePictures(HWND control, HWND twin) {
 }
 
 ::testing::AssertionResult CompareLayouts(const ViewInfo* view, const ViewInfo* fresh) {
-  if (view->viewTop == fresh->viewTop && view->viewBottom == fresh->viewBottom &&
-      view->viewLines == fresh->viewLines)
+  /* A window of no lines (a control never sized) has no last line to compare. */
+  bool bottoms = view->viewBottom == fresh->viewBottom || (view->viewLines == 0 && fresh->viewLines == 0);
+  if (view->viewTop == fresh->viewTop && bottoms && view->viewLines == fresh->viewLines)
     return ::testing::AssertionSuccess();
   char text[200];
   snprintf(text, sizeof text,
@@ -158,8 +190,15 @@ void SavePictures(HWND control, HWND twin) {
 ::testing::AssertionResult MatchesFreshRender(HWND control) {
   const ViewInfo* view = GetViewInfo(control);
   if (view == nullptr) return ::testing::AssertionFailure() << "no control";
-  if (view->layoutValid == 0)
+  if (view->layoutValid == 0) {
+    /* Made unseen from outside (its parent moved away) while a layout was due: it waits
+       for the paint that comes when something can be seen again, since what comes into
+       view is invalidated. The control itself never leaves one due where it can paint
+       nothing. */
+    RECT box = VisiblePart(control);
+    if (box.right <= box.left || box.bottom <= box.top) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "a full re-layout is still pending";
+  }
   RECT invalid;
   if (GetUpdateRect(control, &invalid, FALSE))
     return ::testing::AssertionFailure() << "the area from y " << invalid.top << " to "
@@ -176,12 +215,11 @@ void SavePictures(HWND control, HWND twin) {
 }
 
 void MarkBackground(HWND control) {
-  RECT client;
-  GetClientRect(control, &client);
+  RECT box = VisiblePart(control);
   COLORREF window = GetSysColor(COLOR_WINDOW);
   HDC hdc = GetDC(control);
-  for (int y = 0; y < client.bottom; y++)
-    for (int x = 0; x < client.right; x++)
+  for (int y = box.top; y < box.bottom; y++)
+    for (int x = box.left; x < box.right; x++)
       if (GetPixel(hdc, x, y) == window) SetPixel(hdc, x, y, kMarker);
   ReleaseDC(control, hdc);
 }
@@ -192,8 +230,8 @@ namespace {
 char ClassifyBand(const Picture& picture, int top, int bottom, int* fromX) {
   COLORREF window = GetSysColor(COLOR_WINDOW);
   int lastMarked = -1, firstErased = -1;
-  for (int x = 0; x < picture.width; x++) {
-    for (int y = top; y < bottom && y < picture.height; y++) {
+  for (int x = picture.left; x < picture.left + picture.width; x++) {
+    for (int y = std::max(top, picture.top); y < bottom && y < picture.top + picture.height; y++) {
       COLORREF c = picture.At(x, y);
       if (c == kMarker || c == kMarkerInverted) lastMarked = x;
       if (c == window && firstErased < 0) firstErased = x;
@@ -223,6 +261,7 @@ RepaintMap RepaintedRows(HWND control) {
   }
   int ignored = -1;
   map.topMargin = ClassifyBand(picture, 0, top, &ignored) != '.';
-  map.bottomMargin = ClassifyBand(picture, view->textRect.bottom, picture.height, &ignored) != '.';
+  map.bottomMargin =
+      ClassifyBand(picture, view->textRect.bottom, picture.top + picture.height, &ignored) != '.';
   return map;
 }

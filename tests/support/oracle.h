@@ -2,9 +2,11 @@
  * oracle.h - checking what an incremental repaint left on the screen.
  *
  * MatchesFreshRender renders the control's state from scratch in a twin control (same
- * creation record, metrics, client size and parent, a byte copy of the document, the same
+ * creation record, metrics, place, size and parent, a byte copy of the document, the same
  * view top, selection and ruled lines; laid out anew and painted whole) and compares the
- * two client areas pixel for pixel, and the two layouts (viewTop, viewBottom, viewLines).
+ * parts of the two client areas that can be seen (a window keeps pixels only there: the
+ * client area clipped by the screen and the parent) pixel for pixel, and the two layouts
+ * (viewTop, viewBottom, viewLines).
  * The twin's font requests go to the same parent, so it must answer them the same way
  * for any control; they and the twin's paint add to whatever the parent records.
  *
@@ -24,9 +26,11 @@
 
 #include "windows.h"
 
-/* The client area equals a fresh rendering of the same control state, and the layout a
-   fresh layout from the same viewTop. Fails also when the control still has an invalid
-   area or a full re-layout pending (layoutValid 0): the screen is not settled then. */
+/* The visible part of the client area equals a fresh rendering of the same control state,
+   and the layout a fresh layout from the same viewTop. Fails also when the control still
+   has an invalid area or a full re-layout pending (layoutValid 0) where something can be
+   seen: the screen is not settled then. (Where nothing can be seen, a layout due waits
+   for the paint that comes once something can.) */
 ::testing::AssertionResult MatchesFreshRender(HWND control);
 
 /* Turns every pixel of the client area that has the window colour into the marker. */

@@ -1,0 +1,4 @@
+/*
+ * oracle_unit.cpp - builds the shared oracle (tests/support) into this test program.
+ */
+#include "support/oracle.cpp"
