@@ -98,7 +98,7 @@ void GdiFontDestroy(GdiFont* font) {
   delete font;
 }
 
-const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
+const GdiGlyph* GdiFontMakeGlyph(GdiFont* font, BYTE ch) {
   if (font->cache[ch]) return font->cache[ch].get();
   GdiGlyph* glyph = new (std::nothrow) GdiGlyph();
   int advance = 0;

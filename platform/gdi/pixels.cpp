@@ -149,19 +149,18 @@ bool GdiTargetCopy(const GdiTarget* t, const GdiBox& dst, const Surface* source,
   return true;
 }
 
-void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t ink,
-                  uint32_t paper) {
+void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY,
+                  const GdiInk& ink) {
+  if (glyph->width == 0 || glyph->height == 0) return; /* a blank */
   if (gdiRasterReference) {
-    gdiRasterReference->ink(t, glyph, cellX, cellY, ink, paper);
+    gdiRasterReference->ink(t, glyph, cellX, cellY, ink.ink, ink.paper);
     return;
   }
   int left = cellX + glyph->left, top = cellY + glyph->top;
   GdiBox box = GdiBoxIntersect(GdiBox{left, top, left + glyph->width, top + glyph->height},
                                ClipBox(t));
-  if (box.Empty()) return;
-  const GdiInk* table = GdiInkFor(ink, paper);
   ForEachVisible(t, box, [&](const GdiBox& part) {
-    GdiRowsInk(RowsOf(t->surface, part), *glyph, part.left - left, part.top - top, *table);
+    GdiRowsInk(RowsOf(t->surface, part), *glyph, part.left - left, part.top - top, ink);
   });
 }
 

@@ -16,6 +16,7 @@
 #include "gdi_dc.h"
 #include "gdi_font.h"
 #include "gdi_page_record.h"
+#include "gdi_rows.h"
 #include "gdi_text.h"
 #include "kernel_debug.h"
 
@@ -83,6 +84,7 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
     GdiTargetFill(&local, left, top, (int)(left + width), top + font->metrics.tmHeight,
                   R2_COPYPEN, paper);
   uint32_t ink = SurfacePixelFromColor(dc->state.textColor);
+  const GdiInk* table = GdiInkFor(ink, paper);
   GdiTarget inked = local; /* glyphs are recorded as glyphs, not as the pixels they set */
   ClipToText(&inked, left, top, width, font->metrics.tmHeight);
   inked.record = nullptr;
@@ -91,7 +93,7 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
     BYTE ch = (BYTE)s[i];
     const GdiGlyph* glyph = GdiFontGlyph(font, ch);
     if (local.record) GdiRecordGlyph(local.record, &inked, font, ch, glyph, cellX, top, ink);
-    if (glyph) GdiTargetInk(&inked, glyph, cellX, top, ink, paper);
+    if (glyph) GdiTargetInk(&inked, glyph, cellX, top, *table);
     cellX += advances ? advances[i] : GdiFontAdvance(font, ch);
   }
   DrawDecorations(&local, font->metrics, left, top, width, ink);

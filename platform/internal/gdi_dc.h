@@ -136,13 +136,15 @@ void GdiTargetPlot(const GdiTarget* t, int x, int y, int rop2, uint32_t src);
    several rectangles). */
 bool GdiTargetCopy(const GdiTarget* t, const GdiBox& dst, const Surface* source, int toSourceX,
                    int toSourceY, int rop2);
-/* Lays glyph's coverage of ink over paper with the glyph's cell at device (cellX, cellY):
+/* Lays glyph's coverage of ink over paper (a table of GdiInkFor, gdi_rows.h) with the
+   glyph's cell at device (cellX, cellY):
    each visible pixel of coverage c takes, channel by channel, ink blended over paper by c
    where that is at least as near to ink as the pixel already is. Drawing the same text
    twice thus leaves what drawing it once left, and coverage 255 sets exactly ink. Not
    recorded. */
-void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t ink,
-                  uint32_t paper);
+struct GdiInk;
+void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY,
+                  const GdiInk& ink);
 
 /* A reference implementation of the primitives' pixel work, for the raster's differential
    test: while set, every primitive hands its clipped rectangles (fills, copies) or its

@@ -98,9 +98,14 @@ inline int GdiFontAdvance(const GdiFont* font, BYTE ch) {
   int advance = font->advances[ch];
   return advance >= 0 ? advance : GdiFontMeasureAdvance(font, ch);
 }
+/* Makes the glyph of ch (GdiFontGlyph when it is not cached yet). */
+const GdiGlyph* GdiFontMakeGlyph(GdiFont* font, BYTE ch);
 /* The glyph of ch; null when memory runs out. Valid until the next call for the same font
    (cached glyphs stay valid for the font's life). */
-const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch);
+inline const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
+  if (font->cache[ch]) return font->cache[ch].get();
+  return GdiFontMakeGlyph(font, ch);
+}
 /* The outline glyph of ch for vector output; false for the built-in font. */
 inline bool GdiFontOutline(const GdiFont* font, BYTE ch,
                            std::shared_ptr<const GdiOutlineFace>* face, uint32_t* glyphIndex) {
