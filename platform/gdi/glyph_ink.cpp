@@ -54,14 +54,14 @@ const GdiInk* GdiInkFor(uint32_t ink, uint32_t paper) {
   return &last;
 }
 
-/* One pixel of coverage c: the table's pixel on the background, the channel rule
-   elsewhere (a branch: the rule is rarely needed). */
+/* One pixel of coverage c: the table's pixel on the background, nothing where it is
+   already there, the channel rule elsewhere (branches: the rule is rarely needed). */
 inline void InkPixel(uint32_t* pixel, uint8_t c, const uint32_t* blended, uint32_t paper,
                      uint32_t ink) {
   uint32_t b = blended[c];
   if (__builtin_expect(*pixel == paper, 1))
     *pixel = b;
-  else
+  else if (*pixel != b) /* text drawn over itself leaves it as it is */
     *pixel = NearerToInk(*pixel, b, ink);
 }
 
