@@ -4,14 +4,18 @@
  * Anti-aliased ink is blended against the background colour, not against what the pixel
  * holds, and a channel keeps its value when that is already nearer to the ink: so text
  * drawn over itself, or over the ink of a neighbouring glyph, does not darken. The blend of
- * each coverage level is made once per colour pair; the loop over a glyph's rows then takes
- * the table's pixel outright where the pixel is the background (nearly everywhere) and
- * compares channels only elsewhere.
+ * each coverage level is made once per colour pair. A glyph drawn whole walks a list of its
+ * inked pixels (made once per surface width); a clipped one walks its rows, four coverage
+ * bytes at a time. Either takes the table's pixel outright where the pixel is the
+ * background (nearly everywhere) and compares channels only elsewhere.
  */
 #include "gdi_rows.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <new>
 
 #include "gdi_dc.h"
 
@@ -39,9 +43,33 @@ void MakeInk(GdiInk* table, uint32_t ink, uint32_t paper) {
   table->paper = paper;
   for (uint32_t c = 0; c < 256; c++) {
     uint32_t pixel = 0;
-    for (int shift = 0; shift <= 16; shift += 8) pixel |= BlendChannel(ink, paper, c, shift) << shift;
+    for (int shift = 0; shift <= 16; shift += 8)
+      pixel |= BlendChannel(ink, paper, c, shift) << shift;
     table->blended[c] = pixel;
   }
+}
+
+/* Makes glyph's list of inked pixels for rows stride pixels apart (kept until another
+   stride is asked for). False when memory runs out: the caller then goes row by row. */
+bool InkList(const GdiGlyph& glyph, int stride) {
+  if (glyph.inkStride == stride) return true;
+  glyph.inkStride = 0;
+  if ((int64_t)glyph.height * stride > INT32_MAX) return false;
+  try {
+    glyph.inkCoverage.clear();
+    glyph.inkOffsets.clear();
+    for (int y = 0; y < glyph.height; y++)
+      for (int x = 0; x < glyph.width; x++) {
+        uint8_t c = glyph.coverage[(size_t)y * glyph.width + x];
+        if (c == 0) continue;
+        glyph.inkCoverage.push_back(c);
+        glyph.inkOffsets.push_back(y * stride + x);
+      }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  glyph.inkStride = stride;
+  return true;
 }
 
 } // namespace
@@ -95,6 +123,17 @@ void GdiRowsInk(const GdiRows& dest, const GdiGlyph& glyph, int glyphX, int glyp
      them and force a reload per pixel. */
   const uint32_t* blended = ink.blended;
   const uint32_t paper = ink.paper, inkPixel = ink.ink;
+  bool whole =
+      glyphX == 0 && glyphY == 0 && dest.width == glyph.width && dest.height == glyph.height;
+  if (whole && InkList(glyph, dest.stride)) {
+    const uint8_t* cov = glyph.inkCoverage.data();
+    const int32_t* offsets = glyph.inkOffsets.data();
+    size_t n = glyph.inkCoverage.size();
+    uint32_t* first = dest.first;
+    for (size_t i = 0; i < n; i++) InkPixel(first + offsets[i], cov[i], blended, paper, inkPixel);
+    gdiPixelsWritten += n;
+    return;
+  }
   uint32_t inked = 0;
   const uint8_t* cov = glyph.coverage.data() + (size_t)glyphY * glyph.width + glyphX;
   uint32_t* row = dest.first;

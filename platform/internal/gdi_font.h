@@ -33,13 +33,19 @@
 /* The largest cell height or width accepted, in pixels; CreateFont refuses larger. */
 #define GDI_FONT_MAX_PIXELS 4096
 
-/* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner. */
+/* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner, and a
+   list of its inked pixels made when it is first drawn whole (gdi_rows.h), so drawing an
+   unclipped glyph visits only the pixels that take ink. */
 struct GdiGlyph {
   int left;                      /* x of the bitmap's first column, from the cell's left */
   int top;                       /* y of the bitmap's first row, from the cell's top */
   int width;                     /* >= 0 */
   int height;                    /* >= 0 */
   std::vector<uint8_t> coverage; /* width * height, row-major; 0 = none .. 255 = full ink */
+  mutable std::vector<uint8_t> inkCoverage; /* the nonzero coverage values, in bitmap order */
+  mutable std::vector<int32_t> inkOffsets;  /* where each lands, in pixels from the bitmap's
+                                               first pixel, rows inkStride pixels apart */
+  mutable int inkStride = 0;                /* 0 until the list is made */
 };
 
 /* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;

@@ -50,7 +50,7 @@ const GdiInk* GdiInkFor(uint32_t ink, uint32_t paper);
    glyphY) and which lies within the bitmap: a pixel of coverage c takes, channel by
    channel, blended[c] where that is at least as near to the ink as the pixel already is.
    So text drawn twice leaves what it left once, and on the background a pixel becomes
-   exactly blended[c]. */
+   exactly blended[c]. A glyph drawn whole visits only its inked pixels. */
 void GdiRowsInk(const GdiRows& dest, const GdiGlyph& glyph, int glyphX, int glyphY,
                 const GdiInk& ink);
 
