@@ -5,8 +5,8 @@
  * holds, and a channel keeps its value when that is already nearer to the ink: so text
  * drawn over itself, or over the ink of a neighbouring glyph, does not darken. The blend of
  * each coverage level is made once per colour pair. A glyph drawn whole walks a list of its
- * inked pixels (made once per surface width); a clipped one walks its rows, four coverage
- * bytes at a time. Either takes the table's pixel outright where the pixel is the
+ * inked pixels (made once per surface width) with the pixel each lays on the background
+ * (made once per colour pair); a clipped one walks its rows, four coverage bytes at a time. Either takes the table's pixel outright where the pixel is the
  * background (nearly everywhere) and compares channels only elsewhere.
  */
 #include "gdi_rows.h"
@@ -54,6 +54,7 @@ void MakeInk(GdiInk* table, uint32_t ink, uint32_t paper) {
 bool InkList(const GdiGlyph& glyph, int stride) {
   if (glyph.inkStride == stride) return true;
   glyph.inkStride = 0;
+  glyph.inkPixels.clear();
   if ((int64_t)glyph.height * stride > INT32_MAX) return false;
   try {
     glyph.inkCoverage.clear();
@@ -70,6 +71,40 @@ bool InkList(const GdiGlyph& glyph, int stride) {
   }
   glyph.inkStride = stride;
   return true;
+}
+
+/* Makes glyph's inked pixels as they lie on the background for ink's pair of colours
+   (kept until another pair is asked for). False when memory runs out. */
+bool InkPixels(const GdiGlyph& glyph, const GdiInk& ink) {
+  size_t n = glyph.inkCoverage.size();
+  if (glyph.inkPixels.size() == n && glyph.pixelsInk == ink.ink && glyph.pixelsPaper == ink.paper)
+    return true;
+  try {
+    glyph.inkPixels.resize(n);
+  } catch (const std::bad_alloc&) {
+    glyph.inkPixels.clear();
+    return false;
+  }
+  for (size_t i = 0; i < n; i++) glyph.inkPixels[i] = ink.blended[glyph.inkCoverage[i]];
+  glyph.pixelsInk = ink.ink;
+  glyph.pixelsPaper = ink.paper;
+  return true;
+}
+
+/* The inked pixels of a glyph drawn whole from its lists: the blended pixel outright on
+   the background, the channel rule elsewhere. Its own routine so that the loop has the
+   registers to itself. */
+__attribute__((noinline)) void LayInkList(uint32_t* first, const int32_t* offsets,
+                                          const uint32_t* pixels, size_t n, uint32_t paper,
+                                          uint32_t ink) {
+  for (size_t i = 0; i < n; i++) {
+    uint32_t* pixel = first + offsets[i];
+    uint32_t old = *pixel, b = pixels[i];
+    if (__builtin_expect(old == paper, 1))
+      *pixel = b;
+    else if (old != b) /* text drawn over itself leaves it as it is */
+      *pixel = NearerToInk(old, b, ink);
+  }
 }
 
 } // namespace
@@ -125,12 +160,9 @@ void GdiRowsInk(const GdiRows& dest, const GdiGlyph& glyph, int glyphX, int glyp
   const uint32_t paper = ink.paper, inkPixel = ink.ink;
   bool whole =
       glyphX == 0 && glyphY == 0 && dest.width == glyph.width && dest.height == glyph.height;
-  if (whole && InkList(glyph, dest.stride)) {
-    const uint8_t* cov = glyph.inkCoverage.data();
-    const int32_t* offsets = glyph.inkOffsets.data();
-    size_t n = glyph.inkCoverage.size();
-    uint32_t* first = dest.first;
-    for (size_t i = 0; i < n; i++) InkPixel(first + offsets[i], cov[i], blended, paper, inkPixel);
+  if (whole && InkList(glyph, dest.stride) && InkPixels(glyph, ink)) {
+    size_t n = glyph.inkOffsets.size();
+    LayInkList(dest.first, glyph.inkOffsets.data(), glyph.inkPixels.data(), n, paper, inkPixel);
     gdiPixelsWritten += n;
     return;
   }

@@ -35,7 +35,8 @@
 
 /* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner, and a
    list of its inked pixels made when it is first drawn whole (gdi_rows.h), so drawing an
-   unclipped glyph visits only the pixels that take ink. */
+   unclipped glyph visits only the pixels that take ink, with the pixel each lays on the
+   background already blended for the colours last used. */
 struct GdiGlyph {
   int left;                      /* x of the bitmap's first column, from the cell's left */
   int top;                       /* y of the bitmap's first row, from the cell's top */
@@ -46,6 +47,9 @@ struct GdiGlyph {
   mutable std::vector<int32_t> inkOffsets;  /* where each lands, in pixels from the bitmap's
                                                first pixel, rows inkStride pixels apart */
   mutable int inkStride = 0;                /* 0 until the list is made */
+  mutable std::vector<uint32_t> inkPixels;  /* what each lays on the background, for the */
+  mutable uint32_t pixelsInk = 0;           /* last pair of text and background colours */
+  mutable uint32_t pixelsPaper = 0;         /* drawn with; inkPixels is empty until made */
 };
 
 /* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;
