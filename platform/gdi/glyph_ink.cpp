@@ -54,17 +54,17 @@ void MakeInk(GdiInk* table, uint32_t ink, uint32_t paper) {
 bool InkList(const GdiGlyph& glyph, int stride) {
   if (glyph.inkStride == stride) return true;
   glyph.inkStride = 0;
-  glyph.inkPixels.clear();
+  glyph.dotsBlended = false;
   if ((int64_t)glyph.height * stride > INT32_MAX) return false;
   try {
     glyph.inkCoverage.clear();
-    glyph.inkOffsets.clear();
+    glyph.inkDots.clear();
     for (int y = 0; y < glyph.height; y++)
       for (int x = 0; x < glyph.width; x++) {
         uint8_t c = glyph.coverage[(size_t)y * glyph.width + x];
         if (c == 0) continue;
         glyph.inkCoverage.push_back(c);
-        glyph.inkOffsets.push_back(y * stride + x);
+        glyph.inkDots.push_back(GdiGlyph::InkDot{y * stride + x, 0});
       }
   } catch (const std::bad_alloc&) {
     return false;
@@ -73,33 +73,25 @@ bool InkList(const GdiGlyph& glyph, int stride) {
   return true;
 }
 
-/* Makes glyph's inked pixels as they lie on the background for ink's pair of colours
-   (kept until another pair is asked for). False when memory runs out. */
-bool InkPixels(const GdiGlyph& glyph, const GdiInk& ink) {
+/* Sets the pixel of each of glyph's dots as it lies on the background for ink's pair of
+   colours (kept until another pair is asked for). */
+void BlendDots(const GdiGlyph& glyph, const GdiInk& ink) {
+  if (glyph.dotsBlended && glyph.pixelsInk == ink.ink && glyph.pixelsPaper == ink.paper) return;
   size_t n = glyph.inkCoverage.size();
-  if (glyph.inkPixels.size() == n && glyph.pixelsInk == ink.ink && glyph.pixelsPaper == ink.paper)
-    return true;
-  try {
-    glyph.inkPixels.resize(n);
-  } catch (const std::bad_alloc&) {
-    glyph.inkPixels.clear();
-    return false;
-  }
-  for (size_t i = 0; i < n; i++) glyph.inkPixels[i] = ink.blended[glyph.inkCoverage[i]];
+  for (size_t i = 0; i < n; i++) glyph.inkDots[i].pixel = ink.blended[glyph.inkCoverage[i]];
+  glyph.dotsBlended = true;
   glyph.pixelsInk = ink.ink;
   glyph.pixelsPaper = ink.paper;
-  return true;
 }
 
-/* The inked pixels of a glyph drawn whole from its lists: the blended pixel outright on
+/* The inked pixels of a glyph drawn whole from its dots: the blended pixel outright on
    the background, the channel rule elsewhere. Its own routine so that the loop has the
-   registers to itself. */
-__attribute__((noinline)) void LayInkList(uint32_t* first, const int32_t* offsets,
-                                          const uint32_t* pixels, size_t n, uint32_t paper,
-                                          uint32_t ink) {
-  for (size_t i = 0; i < n; i++) {
-    uint32_t* pixel = first + offsets[i];
-    uint32_t old = *pixel, b = pixels[i];
+   registers to itself; each dot's offset and pixel side by side, one pointer to step. */
+__attribute__((noinline)) void LayDots(uint32_t* first, const GdiGlyph::InkDot* dots, size_t n,
+                                       uint32_t paper, uint32_t ink) {
+  for (const GdiGlyph::InkDot* end = dots + n; dots != end; dots++) {
+    uint32_t* pixel = first + dots->offset;
+    uint32_t old = *pixel, b = dots->pixel;
     if (__builtin_expect(old == paper, 1))
       *pixel = b;
     else if (old != b) /* text drawn over itself leaves it as it is */
@@ -160,9 +152,10 @@ void GdiRowsInk(const GdiRows& dest, const GdiGlyph& glyph, int glyphX, int glyp
   const uint32_t paper = ink.paper, inkPixel = ink.ink;
   bool whole =
       glyphX == 0 && glyphY == 0 && dest.width == glyph.width && dest.height == glyph.height;
-  if (whole && InkList(glyph, dest.stride) && InkPixels(glyph, ink)) {
-    size_t n = glyph.inkOffsets.size();
-    LayInkList(dest.first, glyph.inkOffsets.data(), glyph.inkPixels.data(), n, paper, inkPixel);
+  if (whole && InkList(glyph, dest.stride)) {
+    BlendDots(glyph, ink);
+    size_t n = glyph.inkDots.size();
+    LayDots(dest.first, glyph.inkDots.data(), n, paper, inkPixel);
     gdiPixelsWritten += n;
     return;
   }

@@ -43,13 +43,18 @@ struct GdiGlyph {
   int width;                     /* >= 0 */
   int height;                    /* >= 0 */
   std::vector<uint8_t> coverage; /* width * height, row-major; 0 = none .. 255 = full ink */
+  /* One inked pixel of the list: where it lands, in pixels from the bitmap's first pixel
+     with rows inkStride pixels apart, and what it lays on the background. */
+  struct InkDot {
+    int32_t offset;
+    uint32_t pixel;
+  };
   mutable std::vector<uint8_t> inkCoverage; /* the nonzero coverage values, in bitmap order */
-  mutable std::vector<int32_t> inkOffsets;  /* where each lands, in pixels from the bitmap's
-                                               first pixel, rows inkStride pixels apart */
+  mutable std::vector<InkDot> inkDots;      /* one for each, in the same order */
   mutable int inkStride = 0;                /* 0 until the list is made */
-  mutable std::vector<uint32_t> inkPixels;  /* what each lays on the background, for the */
-  mutable uint32_t pixelsInk = 0;           /* last pair of text and background colours */
-  mutable uint32_t pixelsPaper = 0;         /* drawn with; inkPixels is empty until made */
+  mutable bool dotsBlended = false;         /* the dots' pixels are those of the last pair */
+  mutable uint32_t pixelsInk = 0;           /* of text and background colours drawn with */
+  mutable uint32_t pixelsPaper = 0;
 };
 
 /* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;
