@@ -7,6 +7,9 @@
  * change of language but never across a paragraph break. The search never steps back in
  * the text and keeps a table of at most 65 signed bytes: its cost is linear in the
  * characters searched. There is no wrap-around to the start of the document.
+ *
+ * Workload: a search that finds nothing reads every character after the caret, so the
+ * scan passes the characters that cannot begin a match with one table test per byte.
  */
 #include "edit/search.h"
 
@@ -46,13 +49,39 @@ static WORD PatternLength(LPCSTR pattern) {
   return n;
 }
 
-/* The pattern and its failure table, as the paragraph scan uses them. */
+/* The pattern and its failure table, as the paragraph scan uses them, with two byte
+   tables that keep the scan's inner loop to a load and a test per byte. */
 typedef struct SearchPattern {
-  const BYTE FAR* bytes;
   WORD length;                          /* 1 ... SEARCH_MAX_PATTERN */
-  WORD matchCase;
+  BYTE folded[SEARCH_MAX_PATTERN];      /* the pattern as compared: folded unless matchCase */
   int8_t table[SEARCH_MAX_PATTERN + 1];
+  BYTE fold[256];                       /* each text byte as compared */
+  BYTE stops[256];                      /* 1: a byte that may begin a match or a sequence */
 } SearchPattern;
+
+static void PrepareSearch(SearchPattern FAR* search, const BYTE FAR* pattern, WORD length,
+                          WORD matchCase, const EscapeSpec FAR* escapes) {
+  search->length = length;
+  for (WORD b = 0; b < 256; b++) search->fold[b] = matchCase != 0 ? (BYTE)b : FoldCase((BYTE)b);
+  for (WORD i = 0; i < length; i++) search->folded[i] = search->fold[pattern[i]];
+  for (WORD b = 0; b < 256; b++) search->stops[b] = search->fold[b] == search->folded[0];
+  if (escapes->escLen != 0) search->stops[escapes->escChar] = 1;
+  BuildFailureTable(pattern, length, search->table, matchCase);
+}
+
+/* Steps from byte at over the characters that cannot begin a match, counting them in
+   *passed (never beyond avail), up to a sequence or a byte equal to the pattern's first.
+   RETURNS the byte index reached (byteCount at the end). */
+static DWORD SkipToCandidate(const BYTE FAR* text, DWORD at, WORD byteCount, WORD avail,
+                             WORD FAR* passed, const SearchPattern FAR* pattern) {
+  /* No sequence is passed here, so characters and bytes advance together. */
+  DWORD limit = at + (DWORD)(avail - *passed);
+  if (limit > byteCount) limit = byteCount;
+  DWORD from = at;
+  while (at < limit && pattern->stops[text[at]] == 0) at++;
+  *passed = (WORD)(*passed + (at - from));
+  return at;
+}
 
 /* Runs the search over the avail characters held in the byteCount bytes at text.
    RETURNS the characters passed when the whole pattern has matched (the match ends
@@ -63,10 +92,11 @@ static WORD MatchCharacters(const BYTE FAR* text, WORD byteCount, WORD avail,
   WORD passed = 0;
   DWORD at = 0;
   while (i < (int16_t)pattern->length && passed < avail) {
+    if (i == 0) at = SkipToCandidate(text, at, byteCount, avail, &passed, pattern);
     while (escapes->escLen != 0 && at < byteCount && text[at] == escapes->escChar)
       at += escapes->escLen;
-    if (at >= byteCount) break; /* the range held fewer characters than counted */
-    if (i < 0 || SameChar(text[at], pattern->bytes[i], pattern->matchCase)) {
+    if (at >= byteCount || passed >= avail) break;
+    if (i < 0 || pattern->fold[text[at]] == pattern->folded[i]) {
       i++;
       passed++;
       at++;
@@ -87,7 +117,7 @@ static int SearchParagraph(const ViewInfo FAR* view, WORD para, WORD column,
   int32_t avail = (int32_t)paragraph->text.chars - column;
   if (avail < (int32_t)pattern->length) return 1;
   BYTE FAR* governing = NULL;
-  WORD byteCount = (WORD)avail;
+  WORD byteCount = 0; /* all the bytes from column on: the scan stops after avail characters */
   const BYTE FAR* text = ColumnRange(&paragraph->text, column, view->escSpec.escChar,
                                      view->escSpec.escLen, &governing, &byteCount);
   if (text == NULL) return 2;
@@ -100,12 +130,10 @@ static int SearchParagraph(const ViewInfo FAR* view, WORD para, WORD column,
 LRESULT FindText(HWND hwnd, ViewInfo FAR* view, WORD p0, WORD q0, WORD matchCase,
                  LPCSTR pattern) {
   if (pattern == NULL) return 0;
+  WORD length = PatternLength(pattern);
+  if (length == 0) return 1;
   SearchPattern search;
-  search.bytes = (const BYTE FAR*)pattern;
-  search.length = PatternLength(pattern);
-  search.matchCase = matchCase;
-  if (search.length == 0) return 1;
-  BuildFailureTable(search.bytes, search.length, search.table, matchCase);
+  PrepareSearch(&search, (const BYTE FAR*)pattern, length, matchCase, &view->escSpec);
   WORD last = ParagraphCount(view);
   for (DWORD para = p0; para <= last; para++) {
     WORD column = para == p0 ? q0 : 1;

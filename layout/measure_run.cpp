@@ -8,6 +8,8 @@
  */
 #include "layout/wordunit.h"
 
+#include <string.h>
+
 /* Where a tab starting `reached` pixels from the line's start ends: the next multiple of
    tabWidth strictly to the right. 16-bit signed arithmetic with truncating division. */
 static int16_t NextTabStop(int16_t reached, int16_t tabWidth) {
@@ -20,8 +22,8 @@ WORD MeasureRun(HDC hdc, LPCSTR text, WORD count, WORD tabWidth, WORD xPix) {
   WORD i = 0;
   while (i < count) {
     if (text[i] != '\t') {
-      WORD n = 0;
-      while (i + n < count && text[i + n] != '\t') n++;
+      const void* tab = memchr(text + i, '\t', (size_t)(count - i));
+      WORD n = tab ? (WORD)((LPCSTR)tab - (text + i)) : (WORD)(count - i);
       width = (WORD)(width + LOWORD(GetTextExtent(hdc, text + i, n)));
       i = (WORD)(i + n);
     } else {

@@ -37,8 +37,12 @@ WORD TotalLines(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth) {
   WORD count = ParagraphCount(view);
   WORD sum = 0; /* a line holds at least one of fewer than 65,536 characters */
   for (WORD p = 1; p <= count; p++) {
-    WrapIfMarked(view, hwnd, hdc, p, wrapWidth); /* a failure keeps the former lines */
-    sum = (WORD)(sum + DocParagraph(view, p)->lineCount);
+    const Paragraph FAR* para = DocParagraph(view, p);
+    if (para->needsWrap != 0) { /* a failure keeps the former lines */
+      WrapIfMarked(view, hwnd, hdc, p, wrapWidth);
+      para = DocParagraph(view, p); /* the font requests may have re-entered the control */
+    }
+    sum = (WORD)(sum + para->lineCount);
   }
   ReleaseViewDC(hwnd, hdc);
   return sum;

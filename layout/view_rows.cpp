@@ -1,29 +1,50 @@
 /*
  * view_rows.cpp - finding the display line shown on a row of the view, and the row that
- * shows a position. Both walk from viewTop line by line; nothing is cached.
+ * shows a position. Both walk from viewTop line by line; nothing is cached. Each step knows
+ * the next line from the one it is on, so a row costs its distance from the top, not a
+ * search of a long paragraph's lines at every step.
  */
 #include "layout/viewwindow.h"
 
 #include "store/document.h"
 #include "store/line_table.h"
 
+/* The line below line `found` (first column *first) of paragraph *p, as FindLineBelow steps:
+   the next line of the paragraph, or the first line of the next paragraph. Updates *p,
+   *paragraph, *first and returns the new line; 0 when there is none. The line is known
+   without a search, unless the next line holds no character (then it is looked up by its
+   column, as the walk by positions would). */
+static WORD NextLine(const ViewInfo FAR* view, WORD found, WORD FAR* p,
+                     Paragraph FAR* FAR* paragraph, WORD FAR* first) {
+  const BlockArray FAR* lines = &(*paragraph)->lines;
+  if (found < LineCount(lines)) {
+    WORD next = (WORD)(*first + LineChars(lines, found));
+    if (LineChars(lines, (WORD)(found + 1)) == 0) return LineOfColumn(lines, next, first);
+    *first = next;
+    return (WORD)(found + 1);
+  }
+  if (*p >= ParagraphCount(view)) return 0;
+  (*p)++;
+  *paragraph = DocParagraph(view, *p);
+  *first = 1;
+  return *paragraph != NULL ? 1 : 0;
+}
+
 WORD LineAtViewRow(const ViewInfo FAR* view, WORD row, WORD FAR* para, WORD FAR* line) {
   if (row == 0 || row > view->viewLines) return 1;
-  TextPos cur = view->viewTop;
-  for (WORD r = 1; r <= view->viewLines; r++) {
-    Paragraph FAR* p = DocParagraph(view, TextPosPara(cur));
-    WORD first = 1;
-    WORD found = p == NULL ? 0 : LineOfColumn(&p->lines, TextPosColumn(cur), &first);
-    if (found == 0) return 1;
-    if (r == row) {
-      *para = TextPosPara(cur);
-      *line = found;
-      return 0;
-    }
-    WORD chars = 0;
-    if (FindLineBelow(view, cur, &cur, &chars) <= 0) return 1;
-  }
-  return 1;
+  /* The walk from viewTop, one line a row; only the first line is found by its column. */
+  WORD p = TextPosPara(view->viewTop);
+  Paragraph FAR* paragraph = DocParagraph(view, p);
+  WORD first = 1;
+  WORD found = paragraph == NULL
+                   ? 0
+                   : LineOfColumn(&paragraph->lines, TextPosColumn(view->viewTop), &first);
+  for (WORD r = 1; found != 0 && r < row; r++)
+    found = NextLine(view, found, &p, &paragraph, &first);
+  if (found == 0) return 1;
+  *para = p;
+  *line = found;
+  return 0;
 }
 
 int ViewRowOfPos(const ViewInfo FAR* view, TextPos pos, WORD FAR* offset, WORD FAR* lineChars) {

@@ -5,6 +5,8 @@
 # characters of keys), outline fonts for the languages the demo shows, the PDF tools
 # (poppler-utils) with which the printing test looks at the demo's printed pages, and the
 # virtual X server and tools the editor's window test drives it with (Xvfb, xdotool, xclip).
+# With --bench it adds what the benchmark needs (the README's benchmark section): valgrind,
+# GNU time and the Qt 5 and QScintilla development packages the peer widgets are built with.
 set -eu
 
 PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
@@ -14,6 +16,9 @@ PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   xvfb xdotool xclip \
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \
   poppler-utils"
+BENCH_PACKAGES="valgrind time python3 qtbase5-dev libqscintilla2-qt5-dev"
+
+if [ "${1:-}" = "--bench" ]; then PACKAGES="$PACKAGES $BENCH_PACKAGES"; fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

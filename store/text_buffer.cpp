@@ -7,6 +7,9 @@
  * so a sequence cut short by the end of the bytes never leads a scan past them.
  */
 #include "store/text_buffer.h"
+
+#include <string.h>
+
 #include "store/block_array.h"
 
 namespace {
@@ -135,6 +138,16 @@ WORD CountChars(const BYTE FAR* text, WORD n, BYTE escChar, WORD escLen) {
   return chars;
 }
 
+/* Byte offset (from 1) of the first escape byte from offset at up to offset length, or
+   length + 1 when there is none: where the run of characters that starts at at ends (or
+   passes length). The scans count whole runs at a time, so a long paragraph costs its runs,
+   not a test per byte. */
+static DWORD NextEscape(const BYTE FAR* data, DWORD at, DWORD length, BYTE escChar) {
+  if (at > length) return at;
+  const void* escape = memchr(data + at - 1, escChar, (size_t)(length - at + 1));
+  return escape ? (DWORD)((const BYTE FAR*)escape - data) + 1 : length + 1;
+}
+
 WORD ColumnToOffset(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WORD escLen,
                     WORD FAR* textOffset, WORD FAR* escOffset) {
   if ((DWORD)column > (DWORD)buffer->chars + 1)
@@ -146,7 +159,7 @@ WORD ColumnToOffset(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WOR
   }
   const BYTE FAR* data = buffer->data;
   DWORD length = buffer->length;
-  if (data == NULL)
+  if (data == NULL || column == 0) /* column 0 is no character's */
     return 1;
   DWORD counted = 0;
   DWORD runStart = 1;
@@ -154,16 +167,16 @@ WORD ColumnToOffset(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WOR
   while (runStart <= length) {
     lastRun = runStart;
     DWORD at = runStart + escLen;
-    while (at <= length && data[at - 1] != escChar) {
-      counted++;
-      if (counted == column) {
-        *textOffset = (WORD)at;
-        *escOffset = (WORD)runStart;
-        return 0;
-      }
-      at++;
+    /* look no further than column's character could be */
+    DWORD last = at + (column - counted) - 1;
+    DWORD runEnd = NextEscape(data, at, last < length ? last : length, escChar);
+    if (counted + (runEnd - at) >= column) { /* column's character is in this run */
+      *textOffset = (WORD)(at + (column - counted) - 1);
+      *escOffset = (WORD)runStart;
+      return 0;
     }
-    runStart = at;
+    counted += runEnd - at;
+    runStart = runEnd;
   }
   if ((DWORD)column != counted + 1)
     return 1;
@@ -226,15 +239,18 @@ BYTE FAR* ColumnRange(const TextBuffer FAR* buffer, WORD column, BYTE escChar, W
   } else if (escLen == 0) {
     end = (DWORD)textOffset + *n - 1;
   } else {
-    WORD counted = 0;
+    DWORD counted = 0;
     for (DWORD at = textOffset; at <= length && end == 0;) {
       if (data[at - 1] == escChar) {
         at += escLen;
         continue;
       }
-      if (++counted == *n)
-        end = at;
-      at++;
+      DWORD last = at + (*n - counted) - 1; /* no further than the range's end could be */
+      DWORD runEnd = NextEscape(data, at, last < length ? last : length, escChar);
+      if (counted + (runEnd - at) >= *n)
+        end = at + (*n - counted) - 1;
+      counted += runEnd - at;
+      at = runEnd;
     }
   }
   if (end == 0 || end > length || end < textOffset)

@@ -84,7 +84,7 @@ extern "C" UINT WINAPI GetTextAlign(HDC hdc) {
 extern "C" int WINAPI SetROP2(HDC hdc, int rop) {
   GdiDC* dc = GdiDCFromHandle(hdc, "SetROP2");
   if (!dc) return 0;
-  if (!GdiRop2Op(rop)) {
+  if (rop < R2_BLACK || rop > R2_WHITE) {
     Win16Warn("SetROP2", "unknown raster operation %d", rop);
     return 0;
   }

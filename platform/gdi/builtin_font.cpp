@@ -92,8 +92,9 @@ void DrawBox(int width, int height, int ascent, uint8_t* ink) {
       if (x == 1 || x == right || y == 1 || y == bottom) ink[(size_t)y * width + x] = kInk;
 }
 
-bool BuiltinRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph) {
+bool BuiltinRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph, int* advance) {
   int width = font->metrics.tmAveCharWidth;
+  *advance = width;
   int height = font->metrics.tmHeight;
   int ascent = font->metrics.tmAscent;
   glyph->left = 0;

@@ -133,7 +133,7 @@ void DrawLineText(GdiDC* dc, const GdiTarget* t, const Layout& lay, const Marked
       GdiTarget local = *t;
       if (clip) GdiTargetClipTo(&local, clip);
       GdiTargetFill(&local, bar.left + t->originX, bar.top + t->originY, bar.right + t->originX,
-                    bar.bottom + t->originY, GdiRop2Op(R2_COPYPEN),
+                    bar.bottom + t->originY, R2_COPYPEN,
                     SurfacePixelFromColor(dc->state.textColor));
     }
     cursor += advance;

@@ -11,6 +11,8 @@
 #include <string.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "fault.h"
@@ -63,6 +65,7 @@ GdiFont* GdiFontCreate(const LOGFONT* request) {
   GdiFont* font = new (std::nothrow) GdiFont();
   if (!font) return nullptr;
   font->request = *request;
+  std::fill(std::begin(font->advances), std::end(font->advances), -1);
   CopyFace(font->request.lfFaceName, request->lfFaceName);
   const char* face = font->request.lfFaceName;
   bool builtin = IsBuiltinFace(face);
@@ -95,14 +98,16 @@ void GdiFontDestroy(GdiFont* font) {
   delete font;
 }
 
-const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
+const GdiGlyph* GdiFontMakeGlyph(GdiFont* font, BYTE ch) {
   if (font->cache[ch]) return font->cache[ch].get();
   GdiGlyph* glyph = new (std::nothrow) GdiGlyph();
-  if (!glyph || !font->engine->rasterise(font, ch, glyph)) {
+  int advance = 0;
+  if (!glyph || !font->engine->rasterise(font, ch, glyph, &advance)) {
     delete glyph;
     return nullptr;
   }
-  long cell = (long)GdiFontAdvance(font, ch) * font->metrics.tmHeight;
+  if (font->advances[ch] < 0) font->advances[ch] = (int16_t)advance;
+  long cell = (long)font->advances[ch] * font->metrics.tmHeight;
   if (cell <= kMaxCachedCellPixels) {
     font->cache[ch].reset(glyph);
   } else {
@@ -111,10 +116,13 @@ const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
   return glyph;
 }
 
-long GdiFontTextWidth(const GdiFont* font, const char* s, int count) {
-  long width = 0;
-  for (int i = 0; i < count; i++) width += GdiFontAdvance(font, (BYTE)s[i]);
-  return width;
+int GdiFontMeasureAdvance(const GdiFont* font, BYTE ch) {
+  /* One glyph load gives the advance and the glyph: cache both when cells are cached. */
+  long widestCell = (long)font->metrics.tmMaxCharWidth * font->metrics.tmHeight;
+  if (widestCell <= kMaxCachedCellPixels && GdiFontGlyph(const_cast<GdiFont*>(font), ch))
+    return font->advances[ch];
+  font->advances[ch] = (int16_t)font->engine->advance(font, ch);
+  return font->advances[ch];
 }
 
 /* CreateFontIndirect (GDI.57): 0 when lf is null, the cell is larger than

@@ -6,8 +6,11 @@
  * values, wrapping at the end, so a freed handle comes back only after the whole space has
  * been used. Single-threaded, like the rest of the layer.
  *
- * Invariant: `live` is the number of non-null slots holding a non-stock object.
+ * Invariants: `live` is the number of non-null slots holding a non-stock object; `dcs`
+ * lists the handles of the slots that hold DCs, each once (so visiting every DC, which
+ * DeleteObject does, costs in the DCs that exist, not in the handle space).
  */
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -23,6 +26,7 @@ struct HandleTable {
   std::vector<GdiObject*> slots = std::vector<GdiObject*>(kLastHandle + 1, nullptr);
   unsigned next = kFirstCreatedHandle; /* odd, where the search for a free value starts */
   int live = 0;                        /* created objects and DCs, stock ones excluded */
+  std::vector<HANDLE> dcs;             /* the handles of the DCs, in no order */
 };
 
 /* Never destroyed: the stock objects stay reachable until the process ends. */
@@ -42,6 +46,13 @@ HANDLE GdiHandleAdd(GdiObject* obj) {
   unsigned h = table.next;
   for (unsigned tried = 0; tried <= (kLastHandle - kFirstCreatedHandle) / 2; tried++) {
     if (!table.slots[h]) {
+      if (obj->kind == GDI_KIND_DC) {
+        try {
+          table.dcs.push_back((HANDLE)h);
+        } catch (const std::bad_alloc&) {
+          break;
+        }
+      }
       table.slots[h] = obj;
       table.next = NextOdd(h);
       if (!obj->stock) table.live++;
@@ -69,14 +80,18 @@ GdiObject* GdiHandleLookupKind(HANDLE h, GdiKind kind) {
 void GdiHandleRemove(HANDLE h) {
   GdiObject* obj = GdiHandleLookup(h);
   if (!obj || obj->stock) return;
+  if (obj->kind == GDI_KIND_DC) {
+    std::vector<HANDLE>& dcs = Table().dcs;
+    auto listed = std::find(dcs.begin(), dcs.end(), h);
+    if (listed != dcs.end()) dcs.erase(listed);
+  }
   Table().slots[h] = nullptr;
   Table().live--;
   GdiObjectFree(obj);
 }
 
 void GdiHandleForEachDC(void (*visit)(GdiDC* dc, void* context), void* context) {
-  for (GdiObject* obj : Table().slots)
-    if (obj && obj->kind == GDI_KIND_DC) visit(obj->dc, context);
+  for (HANDLE h : Table().dcs) visit(Table().slots[h]->dc, context);
 }
 
 int GdiHandleLiveCount(void) {

@@ -25,6 +25,10 @@ extern "C" int HostGdiObjectsInUse(void) {
   return GdiHandleLiveCount();
 }
 
+extern "C" unsigned long long HostPixelsWritten(void) {
+  return gdiPixelsWritten;
+}
+
 /* Copies the first escape numbers the printer DC received, at most max, into codes and
    returns how many it copied; with codes null, how many it received in all. 0 for a DC that
    is no printer. */

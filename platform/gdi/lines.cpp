@@ -59,10 +59,20 @@ void CoverageStamp(Coverage* c, int x, int y, int penWidth) {
     }
 }
 
-void CoverageApply(const Coverage* c, const GdiTarget* t, GdiPixelOp op, uint32_t pixel) {
-  for (int j = 0; j < c->height; j++)
-    for (int i = 0; i < c->width; i++)
-      if (c->bits[(size_t)j * c->width + i]) GdiTargetPlot(t, c->left + i, c->top + j, op, pixel);
+/* Writes the covered pixels row by row, each run of them as one fill. */
+void CoverageApply(const Coverage* c, const GdiTarget* t, int rop2, uint32_t pixel) {
+  for (int j = 0; j < c->height; j++) {
+    const uint8_t* row = c->bits.data() + (size_t)j * c->width;
+    for (int i = 0; i < c->width;) {
+      if (!row[i]) {
+        i++;
+        continue;
+      }
+      int start = i;
+      while (i < c->width && row[i]) i++;
+      GdiTargetFill(t, c->left + start, c->top + j, c->left + i, c->top + j + 1, rop2, pixel);
+    }
+  }
 }
 
 /* Bresenham's walk from (x0, y0) to (x1, y1), device coordinates, end point excluded. */
@@ -139,7 +149,7 @@ extern "C" BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   Coverage c;
   CoverageForLine(&c, &t, x0, y0, x1, y1, pen.width);
   CoverLine(&c, x0, y0, x1, y1, pen.width);
-  CoverageApply(&c, &t, GdiRop2Op(dc->state.rop2), pen.pixel);
+  CoverageApply(&c, &t, dc->state.rop2, pen.pixel);
   return TRUE;
 }
 
@@ -156,7 +166,7 @@ extern "C" BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bott
   right += t.originX;
   top += t.originY;
   bottom += t.originY;
-  GdiPixelOp op = GdiRop2Op(dc->state.rop2);
+  int op = dc->state.rop2;
   PenPaint pen = SelectedPen(dc);
   int inset = pen.visible ? pen.width : 0;
   uint32_t brushPixel = 0;

@@ -7,7 +7,7 @@
  * (ascent + descent), a negative one the em, and the internal leading is what the cell has
  * beyond the em. Glyphs are hinted lightly (vertically only) and rendered in 256 levels of
  * grey; each advance is FreeType's advance rounded to whole pixels, and both measuring and
- * drawing use that one value. Advances are found on first use and remembered.
+ * drawing use that one value (the font's table keeps each byte's once asked).
  *
  * Notes: one FreeType library serves every font of the process; each font has its own
  * face object, since the size belongs to the face.
@@ -38,7 +38,6 @@ struct OutlineData {
   int codePage;                                 /* how bytes map to characters */
   bool symbol;                                  /* a symbol face: byte ch is 0xF000 + ch */
   int ascent;                                   /* baseline, pixels below the cell's top */
-  int advances[256];                            /* -1 until measured */
 };
 
 FT_Library Library() {
@@ -110,18 +109,13 @@ bool RenderGlyph(const OutlineData* d, FT_UInt g, GdiGlyph* glyph, int* advance)
 }
 
 int OutlineAdvance(const GdiFont* font, BYTE ch) {
-  OutlineData* d = DataOf(font);
-  if (d->advances[ch] < 0)
-    d->advances[ch] = LoadGlyph(d, GlyphOfByte(d, ch)) ? SlotAdvance(d->face->glyph) : 0;
-  return d->advances[ch];
+  const OutlineData* d = DataOf(font);
+  return LoadGlyph(d, GlyphOfByte(d, ch)) ? SlotAdvance(d->face->glyph) : 0;
 }
 
-bool OutlineRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph) {
-  OutlineData* d = DataOf(font);
-  int advance = 0;
-  if (!RenderGlyph(d, GlyphOfByte(d, ch), glyph, &advance)) return false;
-  d->advances[ch] = advance;
-  return true;
+bool OutlineRasterise(const GdiFont* font, BYTE ch, GdiGlyph* glyph, int* advance) {
+  const OutlineData* d = DataOf(font);
+  return RenderGlyph(d, GlyphOfByte(d, ch), glyph, advance);
 }
 
 bool OutlineGlyph(const GdiFont* font, BYTE ch, std::shared_ptr<const GdiOutlineFace>* face,
@@ -257,7 +251,6 @@ OutlineData* OpenFace(const GdiFontMatch& match, const LOGFONT* request, Vertica
   d->codePage = GdiCodePageOfCharSet(request->lfCharSet);
   *size = SizeFor(face, request->lfHeight);
   d->ascent = size->ascent;
-  std::fill(std::begin(d->advances), std::end(d->advances), -1);
   double xScale = 1.0;
   bool sized = SetSize(face, size->em, size->em);
   *average = sized ? AverageWidth(d) : 1;

@@ -18,16 +18,16 @@ const uint32_t kWhitePixel = 0x00FFFFFF;
 
 /* The solid colour an operation paints with src, or false when the result depends on the
    pixel below. *skip is set for operations that change nothing. */
-bool SolidResult(GdiPixelOp op, uint32_t src, uint32_t* pixel, bool* skip) {
+bool SolidResult(int rop2, uint32_t src, uint32_t* pixel, bool* skip) {
   *skip = false;
-  if (op == GdiRop2Op(R2_NOP)) {
+  if (rop2 == R2_NOP) {
     *skip = true;
     return true;
   }
-  if (op == GdiRop2Op(R2_COPYPEN)) *pixel = src & kWhitePixel;
-  else if (op == GdiRop2Op(R2_BLACK)) *pixel = 0;
-  else if (op == GdiRop2Op(R2_WHITE)) *pixel = kWhitePixel;
-  else if (op == GdiRop2Op(R2_NOTCOPYPEN)) *pixel = ~src & kWhitePixel;
+  if (rop2 == R2_COPYPEN) *pixel = src & kWhitePixel;
+  else if (rop2 == R2_BLACK) *pixel = 0;
+  else if (rop2 == R2_WHITE) *pixel = kWhitePixel;
+  else if (rop2 == R2_NOTCOPYPEN) *pixel = ~src & kWhitePixel;
   else return false;
   return true;
 }
@@ -87,11 +87,11 @@ void GdiRecordRaster(GdiPageRecord* record) {
 }
 
 void GdiRecordFill(GdiPageRecord* record, int left, int top, int right, int bottom,
-                   GdiPixelOp op, uint32_t src) {
+                   int rop2, uint32_t src) {
   if (record->rasterOnly || left >= right || top >= bottom) return;
   uint32_t pixel;
   bool skip;
-  if (!SolidResult(op, src, &pixel, &skip)) {
+  if (!SolidResult(rop2, src, &pixel, &skip)) {
     GdiRecordRaster(record);
     return;
   }

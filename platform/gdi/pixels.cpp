@@ -1,56 +1,80 @@
 /*
- * pixels.cpp - the drawing target of a DC and the per-pixel raster operations.
+ * pixels.cpp - the drawing target of a DC and the drawing primitives: fills, copies and
+ * glyph ink, each clipped to the target and handed to the raster's loops (gdi_rows.h) one
+ * rectangle at a time.
  *
- * Every write goes through GdiTargetFill, GdiTargetPlot or GdiTargetBlend, which clip to the
- * surface, the DC's clip rectangle and the paint region (a fill walks the region's
- * rectangles); on a printer page fills and plots are
- * recorded too (text records its glyphs itself). The sixteen binary raster operations differ
- * only in the function of pen and destination, so they are one routine table.
+ * Every write goes through GdiTargetFill, GdiTargetPlot, GdiTargetCopy or GdiTargetInk,
+ * which clip to the surface, the DC's clip rectangle and the paint region (walking the
+ * region's rectangles); on a printer page fills and plots are recorded too (text records
+ * its glyphs itself). While a reference raster is set (gdiRasterReference, tests only) the
+ * same clipped work goes to it instead.
  */
 #include <stdlib.h>
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 #include "display_dc.h"
 #include "gdi_dc.h"
 #include "gdi_page_record.h"
 #include "gdi_printer.h"
+#include "gdi_rows.h"
+
+uint64_t gdiPixelsWritten = 0;
+const GdiRasterReference* gdiRasterReference = nullptr;
 
 namespace {
 
-const uint32_t kPixelMask = 0x00FFFFFF;
+GdiBox ClipBox(const GdiTarget* t) {
+  return GdiBox{t->clipLeft, t->clipTop, t->clipRight, t->clipBottom};
+}
 
-// clang-format off
-uint32_t OpBlack(uint32_t, uint32_t) { return 0; }
-uint32_t OpNotMergePen(uint32_t d, uint32_t s) { return ~(s | d) & kPixelMask; }
-uint32_t OpMaskNotPen(uint32_t d, uint32_t s) { return ~s & d & kPixelMask; }
-uint32_t OpNotCopyPen(uint32_t, uint32_t s) { return ~s & kPixelMask; }
-uint32_t OpMaskPenNot(uint32_t d, uint32_t s) { return s & ~d & kPixelMask; }
-uint32_t OpNot(uint32_t d, uint32_t) { return ~d & kPixelMask; }
-uint32_t OpXorPen(uint32_t d, uint32_t s) { return (s ^ d) & kPixelMask; }
-uint32_t OpNotMaskPen(uint32_t d, uint32_t s) { return ~(s & d) & kPixelMask; }
-uint32_t OpMaskPen(uint32_t d, uint32_t s) { return s & d & kPixelMask; }
-uint32_t OpNotXorPen(uint32_t d, uint32_t s) { return ~(s ^ d) & kPixelMask; }
-uint32_t OpNop(uint32_t d, uint32_t) { return d; }
-uint32_t OpMergeNotPen(uint32_t d, uint32_t s) { return (~s | d) & kPixelMask; }
-uint32_t OpCopyPen(uint32_t, uint32_t s) { return s & kPixelMask; }
-uint32_t OpMergePenNot(uint32_t d, uint32_t s) { return (s | ~d) & kPixelMask; }
-uint32_t OpMergePen(uint32_t d, uint32_t s) { return (s | d) & kPixelMask; }
-uint32_t OpWhite(uint32_t, uint32_t) { return kPixelMask; }
+GdiBox BoxOf(const pixman_box32_t& b) {
+  return GdiBox{b.x1, b.y1, b.x2, b.y2};
+}
 
-/* Indexed by the R2_ code; entry 0 is no code. */
-const GdiPixelOp kRop2Ops[R2_WHITE + 1] = {
-    nullptr,      OpBlack,    OpNotMergePen, OpMaskNotPen,  OpNotCopyPen, OpMaskPenNot,
-    OpNot,        OpXorPen,   OpNotMaskPen,  OpMaskPen,     OpNotXorPen,  OpNop,
-    OpMergeNotPen, OpCopyPen, OpMergePenNot, OpMergePen,    OpWhite,
-};
-// clang-format on
+/* The pixels of box in a surface that holds them. */
+GdiRows RowsOf(const Surface* s, const GdiBox& box) {
+  return GdiRows{SurfacePixel(s, box.left, box.top), s->width, box.Width(), box.Height()};
+}
+
+/* Calls draw(part) for each non-empty part of box (already inside the clip rectangle) that
+   the paint region lets through, and widens the surface's damage by it. */
+template <typename Draw>
+void ForEachVisible(const GdiTarget* t, const GdiBox& box, Draw draw) {
+  if (box.Empty()) return;
+  if (!t->region) {
+    SurfaceDamage(t->surface, box.left, box.top, box.right, box.bottom);
+    draw(box);
+    return;
+  }
+  int count = 0;
+  const pixman_box32_t* boxes = t->region->Boxes(&count);
+  for (int i = 0; i < count; i++) {
+    if (boxes[i].y1 >= box.bottom) break; /* the rectangles run top to bottom */
+    GdiBox part = GdiBoxIntersect(box, BoxOf(boxes[i]));
+    if (part.Empty()) continue;
+    SurfaceDamage(t->surface, part.left, part.top, part.right, part.bottom);
+    draw(part);
+  }
+}
+
+/* Copies the source pixels of dst into a block of their own, for a move within one surface
+   whose parts are written one at a time. False when memory runs out. */
+bool CopySource(const Surface* source, const GdiBox& from, std::vector<uint32_t>* block) {
+  try {
+    block->resize((size_t)from.Width() * from.Height());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  GdiRows rows = {block->data(), from.Width(), from.Width(), from.Height()};
+  GdiRowsCopy(rows, SurfacePixel(source, from.left, from.top), source->width, R2_COPYPEN);
+  gdiPixelsWritten -= (uint64_t)from.Width() * from.Height(); /* a scratch copy, not drawn */
+  return true;
+}
 
 } // namespace
-
-GdiPixelOp GdiRop2Op(int rop2) {
-  return rop2 >= R2_BLACK && rop2 <= R2_WHITE ? kRop2Ops[rop2] : nullptr;
-}
 
 bool GdiTargetOpen(const GdiDC* dc, GdiTarget* target) {
   Surface* surface = dc->kind == GDI_DC_DISPLAY ? UserWindowSurface(dc->hwnd) : dc->surface;
@@ -84,59 +108,60 @@ void GdiTargetClipTo(GdiTarget* t, const RECT* clip) {
   t->clipBottom = std::max(t->clipTop, std::min(t->clipBottom, clip->bottom + t->originY));
 }
 
-/* Applies op with src to every pixel of box, which lies within the surface. */
-static void FillBox(const GdiTarget* t, const GdiBox& box, GdiPixelOp op, uint32_t src) {
-  for (int y = box.top; y < box.bottom; y++) {
-    uint32_t* row = GdiTargetPixel(t, box.left, y);
-    for (int i = 0; i < box.Width(); i++) row[i] = op(row[i], src);
-  }
-}
-
-void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,
+void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, int rop2,
                    uint32_t src) {
-  GdiBox clip = {t->clipLeft, t->clipTop, t->clipRight, t->clipBottom};
-  GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, clip);
-  if (box.Empty()) return;
-  if (t->record) GdiRecordFill(t->record, box.left, box.top, box.right, box.bottom, op, src);
-  SurfaceDamage(t->surface, box.left, box.top, box.right, box.bottom);
-  if (!t->region) {
-    FillBox(t, box, op, src);
+  GdiBox box = GdiBoxIntersect(GdiBox{left, top, right, bottom}, ClipBox(t));
+  if (box.Empty() || rop2 < R2_BLACK || rop2 > R2_WHITE) return;
+  if (t->record) GdiRecordFill(t->record, box.left, box.top, box.right, box.bottom, rop2, src);
+  if (gdiRasterReference) {
+    gdiRasterReference->fill(t, box, rop2, src);
     return;
   }
-  int count = 0;
-  const pixman_box32_t* boxes = t->region->Boxes(&count);
-  for (int i = 0; i < count; i++)
-    FillBox(t, GdiBoxIntersect(box, GdiBox{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2}),
-            op, src);
+  ForEachVisible(t, box, [&](const GdiBox& part) { GdiRowsFill(RowsOf(t->surface, part), rop2, src); });
 }
 
-void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src) {
-  if (!GdiTargetVisible(t, x, y)) return;
-  if (t->record) GdiRecordFill(t->record, x, y, x + 1, y + 1, op, src);
-  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
-  uint32_t* pixel = GdiTargetPixel(t, x, y);
-  *pixel = op(*pixel, src);
+void GdiTargetPlot(const GdiTarget* t, int x, int y, int rop2, uint32_t src) {
+  GdiTargetFill(t, x, y, x + 1, y + 1, rop2, src);
 }
 
-/* One channel (shift 0, 8 or 16) of ink over paper by coverage, rounded. */
-static uint32_t BlendChannel(uint32_t ink, uint32_t paper, uint32_t coverage, int shift) {
-  uint32_t i = (ink >> shift) & 0xFF, p = (paper >> shift) & 0xFF;
-  return (i * coverage + p * (255 - coverage) + 127) / 255;
-}
-
-void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
-                    uint32_t paper) {
-  if (coverage == 0 || !GdiTargetVisible(t, x, y)) return;
-  SurfaceDamage(t->surface, x, y, x + 1, y + 1);
-  uint32_t* pixel = GdiTargetPixel(t, x, y);
-  uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    int i = (int)((ink >> shift) & 0xFF), old = (int)((*pixel >> shift) & 0xFF);
-    int blended = (int)BlendChannel(ink, paper, coverage, shift);
-    int kept = abs(old - i) < abs(blended - i) ? old : blended;
-    result |= (uint32_t)kept << shift;
+bool GdiTargetCopy(const GdiTarget* t, const GdiBox& dst, const Surface* source, int toSourceX,
+                   int toSourceY, int rop2) {
+  GdiBox box = GdiBoxIntersect(dst, ClipBox(t));
+  if (box.Empty() || rop2 < R2_BLACK || rop2 > R2_WHITE) return true;
+  if (gdiRasterReference) {
+    gdiRasterReference->copy(t, box, source, toSourceX, toSourceY, rop2);
+    return true;
   }
-  *pixel = result;
+  const uint32_t* from = nullptr;
+  int fromStride = source->width;
+  std::vector<uint32_t> block;
+  GdiBox sourceBox = GdiBoxMove(box, toSourceX, toSourceY);
+  if (source == t->surface && t->region) { /* a part written could be another's source */
+    if (!CopySource(source, sourceBox, &block)) return false;
+    from = block.data();
+    fromStride = box.Width();
+  }
+  ForEachVisible(t, box, [&](const GdiBox& part) {
+    const uint32_t* in = from ? from + (size_t)(part.top - box.top) * fromStride + (part.left - box.left)
+                              : SurfacePixel(source, part.left + toSourceX, part.top + toSourceY);
+    GdiRowsCopy(RowsOf(t->surface, part), in, fromStride, rop2);
+  });
+  return true;
+}
+
+void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY,
+                  const GdiInk& ink) {
+  if (glyph->width == 0 || glyph->height == 0) return; /* a blank */
+  if (gdiRasterReference) {
+    gdiRasterReference->ink(t, glyph, cellX, cellY, ink.ink, ink.paper);
+    return;
+  }
+  int left = cellX + glyph->left, top = cellY + glyph->top;
+  GdiBox box = GdiBoxIntersect(GdiBox{left, top, left + glyph->width, top + glyph->height},
+                               ClipBox(t));
+  ForEachVisible(t, box, [&](const GdiBox& part) {
+    GdiRowsInk(RowsOf(t->surface, part), *glyph, part.left - left, part.top - top, ink);
+  });
 }
 
 bool GdiSysColorBrush(HBRUSH brush, COLORREF* color) {

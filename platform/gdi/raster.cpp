@@ -44,12 +44,12 @@ bool OpenTarget(HDC hdc, const char* api, GdiDC** dc, GdiTarget* t) {
 
 /* Fills a logical rectangle with a brush; false for a bad brush. */
 bool FillWithBrush(const GdiTarget* t, int left, int top, int right, int bottom, HBRUSH brush,
-                   GdiPixelOp op) {
+                   int rop2) {
   uint32_t pixel = 0;
   GdiBrushPaint paint = GdiBrushPixel(brush, &pixel);
   if (paint == GDI_BRUSH_SOLID)
     GdiTargetFill(t, left + t->originX, top + t->originY, right + t->originX, bottom + t->originY,
-                  op, pixel);
+                  rop2, pixel);
   return paint != GDI_BRUSH_BAD;
 }
 
@@ -60,12 +60,11 @@ void NormaliseExtent(int* origin, int* extent) {
   }
 }
 
-/* Copies the source block first, so that a blit within one surface reads the old pixels.
-   Only what the destination's clip can show is read, so the block never exceeds the
-   destination's surface whatever the extents asked for. False when no memory is left for
-   the block. */
+/* Copies from src's surface; the source is read as it was before the call (which matters
+   for a blit within one surface). Only what the destination's clip can show is touched.
+   False when no memory is left for the move. */
 bool BlitFromSource(const GdiTarget* target, int x, int y, int width, int height, HDC src,
-                    int xSrc, int ySrc, GdiPixelOp op) {
+                    int xSrc, int ySrc, int rop2) {
   GdiDC* srcDC = GdiDCFromHandle(src, "BitBlt");
   GdiTarget s;
   if (!srcDC || !GdiTargetOpen(srcDC, &s)) return false;
@@ -82,22 +81,8 @@ bool BlitFromSource(const GdiTarget* target, int x, int y, int width, int height
       clip);
   /* Destinations whose source pixel exists; the others keep their pixels. */
   GdiBox from = GdiBoxIntersect(GdiBoxMove(box, toSrcX, toSrcY), SurfaceBox(s.surface));
-  box = GdiBoxMove(from, -toSrcX, -toSrcY);
   if (from.Empty()) return true;
-  std::vector<uint32_t> block;
-  try {
-    block.resize((size_t)box.Width() * box.Height());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  for (int j = 0; j < box.Height(); j++)
-    std::copy(GdiTargetPixel(&s, from.left, from.top + j),
-              GdiTargetPixel(&s, from.left, from.top + j) + box.Width(),
-              block.begin() + (size_t)j * box.Width());
-  for (int j = 0; j < box.Height(); j++)
-    for (int i = 0; i < box.Width(); i++)
-      GdiTargetPlot(dest, box.left + i, box.top + j, op, block[(size_t)j * box.Width() + i]);
-  return true;
+  return GdiTargetCopy(dest, GdiBoxMove(from, -toSrcX, -toSrcY), s.surface, toSrcX, toSrcY, rop2);
 }
 
 } // namespace
@@ -116,7 +101,7 @@ extern "C" BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWOR
   }
   NormaliseExtent(&x, &width);
   NormaliseExtent(&y, &height);
-  GdiPixelOp op = GdiRop2Op(code->rop2);
+  int op = code->rop2;
   if (code->usesBrush) return FillWithBrush(&t, x, y, x + width, y + height, dc->state.brush, op);
   GdiTargetFill(&t, x + t.originX, y + t.originY, x + width + t.originX, y + height + t.originY, op,
                 0);
@@ -138,7 +123,7 @@ extern "C" BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC
     return FALSE;
   }
   if (width <= 0 || height <= 0) return TRUE;
-  return BlitFromSource(&t, x, y, width, height, src, xSrc, ySrc, GdiRop2Op(code->rop2));
+  return BlitFromSource(&t, x, y, width, height, src, xSrc, ySrc, code->rop2);
 }
 
 /* FillRect (USER.81): fills the rectangle with brush (a brush handle or a system colour
@@ -148,7 +133,7 @@ extern "C" int WINAPI FillRect(HDC hdc, LPCRECT rect, HBRUSH brush) {
   GdiTarget t;
   if (!rect || !OpenTarget(hdc, "FillRect", &dc, &t)) return 0;
   if (!FillWithBrush(&t, rect->left, rect->top, rect->right, rect->bottom, brush,
-                     GdiRop2Op(R2_COPYPEN))) {
+                     R2_COPYPEN)) {
     Win16Warn("FillRect", "0x%04X is not a brush", brush);
     return 0;
   }
@@ -162,7 +147,7 @@ extern "C" int WINAPI FrameRect(HDC hdc, LPCRECT rect, HBRUSH brush) {
   if (!rect || !OpenTarget(hdc, "FrameRect", &dc, &t)) return 0;
   int l = rect->left, tp = rect->top, r = rect->right, b = rect->bottom;
   if (l >= r || tp >= b) return 1;
-  GdiPixelOp op = GdiRop2Op(R2_COPYPEN);
+  int op = R2_COPYPEN;
   bool ok = FillWithBrush(&t, l, tp, r, tp + 1, brush, op);
   ok = ok && FillWithBrush(&t, l, b - 1, r, b, brush, op);
   ok = ok && FillWithBrush(&t, l, tp, l + 1, b, brush, op);
@@ -177,7 +162,7 @@ extern "C" void WINAPI InvertRect(HDC hdc, LPCRECT rect) {
   GdiTarget t;
   if (!rect || !OpenTarget(hdc, "InvertRect", &dc, &t)) return;
   GdiTargetFill(&t, rect->left + t.originX, rect->top + t.originY, rect->right + t.originX,
-                rect->bottom + t.originY, GdiRop2Op(R2_NOT), 0);
+                rect->bottom + t.originY, R2_NOT, 0);
 }
 
 /* DrawFocusRect (USER.466): inverts every other pixel of the rectangle's border (each pixel
@@ -188,7 +173,7 @@ extern "C" void WINAPI DrawFocusRect(HDC hdc, LPCRECT rect) {
   if (!rect || !OpenTarget(hdc, "DrawFocusRect", &dc, &t)) return;
   int l = rect->left + t.originX, tp = rect->top + t.originY;
   int r = rect->right + t.originX, b = rect->bottom + t.originY;
-  GdiPixelOp invert = GdiRop2Op(R2_NOT);
+  int invert = R2_NOT;
   for (int y = tp; y < b; y++) {
     bool edgeRow = y == tp || y == b - 1;
     int step = edgeRow ? 1 : std::max(r - 1 - l, 1);
@@ -217,6 +202,6 @@ extern "C" COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
   x += t.originX;
   y += t.originY;
   if (!GdiTargetVisible(&t, x, y)) return CLR_INVALID;
-  GdiTargetPlot(&t, x, y, GdiRop2Op(R2_COPYPEN), SurfacePixelFromColor(color & 0x00FFFFFF));
+  GdiTargetPlot(&t, x, y, R2_COPYPEN, SurfacePixelFromColor(color & 0x00FFFFFF));
   return color & 0x00FFFFFF;
 }

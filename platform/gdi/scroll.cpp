@@ -8,8 +8,6 @@
  * (the part that can be seen) exist, so the cost follows what can be seen.
  */
 #include <algorithm>
-#include <new>
-#include <vector>
 
 #include "gdi_dc.h"
 #include "gdi_page_record.h"
@@ -24,21 +22,7 @@ GdiBox FromRect(const RECT* r, const GdiTarget& t) {
 /* Copies the pixels for dst from dst - (dx, dy), reading them all before writing. False when
    no memory is left for the copy. */
 bool MovePixels(const GdiTarget* t, const GdiBox& dst, int dx, int dy) {
-  std::vector<uint32_t> block;
-  try {
-    block.resize((size_t)dst.Width() * dst.Height());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  for (int y = 0; y < dst.Height(); y++) {
-    const uint32_t* from = GdiTargetPixel(t, dst.left - dx, dst.top + y - dy);
-    std::copy(from, from + dst.Width(), block.begin() + (size_t)y * dst.Width());
-  }
-  GdiPixelOp copy = GdiRop2Op(R2_COPYPEN);
-  for (int y = 0; y < dst.Height(); y++)
-    for (int x = 0; x < dst.Width(); x++)
-      GdiTargetPlot(t, dst.left + x, dst.top + y, copy, block[(size_t)y * dst.Width() + x]);
-  return true;
+  return GdiTargetCopy(t, dst, t->surface, -dx, -dy, R2_COPYPEN);
 }
 
 } // namespace

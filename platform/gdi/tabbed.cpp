@@ -65,7 +65,7 @@ int WalkTabbedText(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, i
     int stop = NextStop(tabs, x);
     if (t && dc->state.bkMode == OPAQUE)
       GdiTargetFill(t, x + t->originX, y + t->originY, stop + t->originX,
-                    y + t->originY + font->metrics.tmHeight, GdiRop2Op(R2_COPYPEN),
+                    y + t->originY + font->metrics.tmHeight, R2_COPYPEN,
                     SurfacePixelFromColor(dc->state.bkColor));
     x = stop;
     i++;

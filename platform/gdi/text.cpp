@@ -4,7 +4,7 @@
  *
  * Text is drawn cell by cell: the background of the cells in exactly the background colour
  * (OPAQUE mode), then each glyph's coverage of the text colour, blended against the
- * background colour (full coverage is exactly the text colour; see GdiTargetBlend), then the
+ * background colour (full coverage is exactly the text colour; see GdiTargetInk), then the
  * underline and strikeout rows of the font. Ink stays inside the text's box: the rows of its
  * cells, from its left edge to its right. Extents count every byte as a glyph, tabs included,
  * and drawing advances by exactly the widths the extents add up.
@@ -16,6 +16,7 @@
 #include "gdi_dc.h"
 #include "gdi_font.h"
 #include "gdi_page_record.h"
+#include "gdi_rows.h"
 #include "gdi_text.h"
 #include "kernel_debug.h"
 
@@ -23,17 +24,6 @@ namespace {
 
 const UINT kHorizontalAlign = TA_LEFT | TA_RIGHT | TA_CENTER;
 const UINT kVerticalAlign = TA_TOP | TA_BOTTOM | TA_BASELINE;
-
-/* Lays the glyph's coverage of ink over the pixels, blended against paper. */
-void DrawInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t ink,
-             uint32_t paper) {
-  for (int j = 0; j < glyph->height; j++)
-    for (int i = 0; i < glyph->width; i++) {
-      uint8_t coverage = glyph->coverage[(size_t)j * glyph->width + i];
-      if (coverage) GdiTargetBlend(t, cellX + glyph->left + i, cellY + glyph->top + j, coverage,
-                                   ink, paper);
-    }
-}
 
 /* Narrows the target to the text's own box: no ink outside the cells' rows nor left or
    right of the text, so redrawing a row never leaves ink of a neighbour. */
@@ -48,7 +38,7 @@ void ClipToText(GdiTarget* t, int left, int top, long width, int height) {
    third of the ascent above the baseline. */
 void DrawDecorations(const GdiTarget* t, const TEXTMETRIC& tm, int x, int y, long width,
                      uint32_t pixel) {
-  GdiPixelOp copy = GdiRop2Op(R2_COPYPEN);
+  int copy = R2_COPYPEN;
   if (tm.tmUnderlined) {
     int row = tm.tmDescent >= 2 ? y + tm.tmAscent + 1 : y + tm.tmHeight - 1;
     GdiTargetFill(t, x, row, (int)(x + width), row + 1, copy, pixel);
@@ -92,8 +82,9 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
   uint32_t paper = SurfacePixelFromColor(dc->state.bkColor);
   if (dc->state.bkMode == OPAQUE)
     GdiTargetFill(&local, left, top, (int)(left + width), top + font->metrics.tmHeight,
-                  GdiRop2Op(R2_COPYPEN), paper);
+                  R2_COPYPEN, paper);
   uint32_t ink = SurfacePixelFromColor(dc->state.textColor);
+  const GdiInk* table = GdiInkFor(ink, paper);
   GdiTarget inked = local; /* glyphs are recorded as glyphs, not as the pixels they set */
   ClipToText(&inked, left, top, width, font->metrics.tmHeight);
   inked.record = nullptr;
@@ -102,7 +93,7 @@ long GdiTextDraw(GdiDC* dc, const GdiTarget* t, int x, int y, const char* s, int
     BYTE ch = (BYTE)s[i];
     const GdiGlyph* glyph = GdiFontGlyph(font, ch);
     if (local.record) GdiRecordGlyph(local.record, &inked, font, ch, glyph, cellX, top, ink);
-    if (glyph) DrawInk(&inked, glyph, cellX, top, ink, paper);
+    if (glyph) GdiTargetInk(&inked, glyph, cellX, top, *table);
     cellX += advances ? advances[i] : GdiFontAdvance(font, ch);
   }
   DrawDecorations(&local, font->metrics, left, top, width, ink);
@@ -204,7 +195,7 @@ extern "C" BOOL WINAPI ExtTextOut(HDC hdc, int x, int y, UINT options, LPCRECT r
   if (!OpenText(hdc, "ExtTextOut", s, (int)count, &dc, &t)) return FALSE;
   if ((options & ETO_OPAQUE) && rect)
     GdiTargetFill(&t, rect->left + t.originX, rect->top + t.originY, rect->right + t.originX,
-                  rect->bottom + t.originY, GdiRop2Op(R2_COPYPEN),
+                  rect->bottom + t.originY, R2_COPYPEN,
                   SurfacePixelFromColor(dc->state.bkColor));
   if (count == 0) return TRUE;
   GdiFont* font = GdiDCFont(dc);

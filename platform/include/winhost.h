@@ -42,6 +42,11 @@ int HostGdiObjectsInUse(void);
 /* Writes a window's client area, children included, as PNG. Returns nonzero on success. */
 int HostSaveWindowPng(HWND hwnd, const char* path);
 
+/* Pixels the drawing calls have written so far, on every surface: each pixel of a fill, a
+   copy or a line once per call, each pixel a glyph inks. For measuring how much a redraw
+   paints; a pixel written twice counts twice. */
+unsigned long long HostPixelsWritten(void);
+
 /* The escape numbers the printer DC received so far, in order; returns how many. */
 int HostPrinterEscapes(HDC hdc, int* codes, int max);
 /* Pages ejected so far. */

@@ -114,25 +114,49 @@ inline uint32_t* GdiTargetPixel(const GdiTarget* t, int x, int y) {
   return SurfacePixel(t->surface, x, y);
 }
 
-/* A pixel operation: the new pixel from the destination and the source (pen, brush or
-   copied pixel), all 0x00RRGGBB. */
-typedef uint32_t (*GdiPixelOp)(uint32_t dest, uint32_t src);
+/* Pixels written by drawing calls since the process began (HostPixelsWritten). */
+extern uint64_t gdiPixelsWritten;
 
-/* The operation of a binary raster code R2_BLACK..R2_WHITE (1..16); null for others. */
-GdiPixelOp GdiRop2Op(int rop2);
+/* The drawing primitives. Each clips to the target (its clip rectangle and, while
+   painting, each rectangle of the paint region) and hands whole rectangles to the raster's
+   loops (gdi_rows.h); fills are recorded on a printer page. Raster codes are the binary
+   ones, R2_BLACK..R2_WHITE (1..16); another code draws nothing. */
 
-/* Applies op with src to every visible pixel of [left, right) x [top, bottom), device
-   coordinates (clipped here). */
-void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, GdiPixelOp op,
+/* Applies rop2 with src to every visible pixel of [left, right) x [top, bottom), device
+   coordinates. */
+void GdiTargetFill(const GdiTarget* t, int left, int top, int right, int bottom, int rop2,
                    uint32_t src);
-/* Applies op to the one pixel (x, y), device coordinates, when it is visible. */
-void GdiTargetPlot(const GdiTarget* t, int x, int y, GdiPixelOp op, uint32_t src);
-/* Lays coverage (1..255) of ink on the pixel (x, y), device coordinates, when it is visible:
-   ink blended over paper by the coverage, taken only in the colour channels where that is
-   nearer to ink than the pixel already is. Drawing the same text twice thus leaves what
-   drawing it once left, and coverage 255 sets exactly ink. Not recorded. */
-void GdiTargetBlend(const GdiTarget* t, int x, int y, uint8_t coverage, uint32_t ink,
-                    uint32_t paper);
+/* The same for the one pixel (x, y). */
+void GdiTargetPlot(const GdiTarget* t, int x, int y, int rop2, uint32_t src);
+/* Each visible pixel of dst (device coordinates) becomes rop2 of itself and the pixel of
+   source at (x + toSourceX, y + toSourceY), which must exist for every pixel of dst; the
+   source may be the target's own surface, and every source pixel is read as it was before
+   the call. Not recorded. False, with nothing written, when no memory is left for a copy
+   of the source block (needed only for a move within a surface through a paint region of
+   several rectangles). */
+bool GdiTargetCopy(const GdiTarget* t, const GdiBox& dst, const Surface* source, int toSourceX,
+                   int toSourceY, int rop2);
+/* Lays glyph's coverage of ink over paper (a table of GdiInkFor, gdi_rows.h) with the
+   glyph's cell at device (cellX, cellY):
+   each visible pixel of coverage c takes, channel by channel, ink blended over paper by c
+   where that is at least as near to ink as the pixel already is. Drawing the same text
+   twice thus leaves what drawing it once left, and coverage 255 sets exactly ink. Not
+   recorded. */
+struct GdiInk;
+void GdiTargetInk(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY,
+                  const GdiInk& ink);
+
+/* A reference implementation of the primitives' pixel work, for the raster's differential
+   test: while set, every primitive hands its clipped rectangles (fills, copies) or its
+   whole glyph (ink) to these routines instead of the raster's loops. Null normally. */
+struct GdiRasterReference {
+  void (*fill)(const GdiTarget* t, const GdiBox& box, int rop2, uint32_t src);
+  void (*copy)(const GdiTarget* t, const GdiBox& dst, const Surface* source, int toSourceX,
+               int toSourceY, int rop2);
+  void (*ink)(const GdiTarget* t, const GdiGlyph* glyph, int cellX, int cellY, uint32_t ink,
+              uint32_t paper);
+};
+extern const GdiRasterReference* gdiRasterReference;
 
 /* How a brush paints: not at all (no such brush, or a hollow one) or with one pixel value. */
 enum GdiBrushPaint : uint8_t {

@@ -9,9 +9,15 @@
  * on the printer.
  *
  * Invariants: metrics.tmHeight >= 1, metrics.tmAscent + metrics.tmDescent == tmHeight;
- * every advance is a whole number of pixels >= 0, and drawing moves by exactly it; a cached
- * glyph never changes for the font's life (glyphs of very large cells are not cached: they
- * are rasterised again into one scratch glyph).
+ * every advance is a whole number of pixels >= 0, and drawing moves by exactly it; an
+ * advance once in the font's table and a cached glyph never change for the font's life
+ * (glyphs of very large cells are not cached: they are rasterised again into one scratch
+ * glyph).
+ *
+ * Measuring is the hot path of wrapping and drawing: a run's width is a sum over the font's
+ * table of the 256 advances of its code page, each found once, on first use. Finding one
+ * makes the byte's glyph as well (the engine loads the glyph for either), unless the font's
+ * cells are too large to cache.
  */
 #ifndef WIN16_GDI_FONT_H
 #define WIN16_GDI_FONT_H
@@ -27,13 +33,19 @@
 /* The largest cell height or width accepted, in pixels; CreateFont refuses larger. */
 #define GDI_FONT_MAX_PIXELS 4096
 
-/* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner. */
+/* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner, and a
+   list of its inked pixels made when it is first drawn whole (gdi_rows.h), so drawing an
+   unclipped glyph visits only the pixels that take ink. */
 struct GdiGlyph {
   int left;                      /* x of the bitmap's first column, from the cell's left */
   int top;                       /* y of the bitmap's first row, from the cell's top */
   int width;                     /* >= 0 */
   int height;                    /* >= 0 */
   std::vector<uint8_t> coverage; /* width * height, row-major; 0 = none .. 255 = full ink */
+  mutable std::vector<uint8_t> inkCoverage; /* the nonzero coverage values, in bitmap order */
+  mutable std::vector<int32_t> inkOffsets;  /* where each lands, in pixels from the bitmap's
+                                               first pixel, rows inkStride pixels apart */
+  mutable int inkStride = 0;                /* 0 until the list is made */
 };
 
 /* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;
@@ -52,10 +64,11 @@ struct GdiFont;
 /* What an engine provides. All routines take a font the engine itself filled in. */
 struct GdiFontEngine {
   const char* name;
-  /* Advance width of byte ch, >= 0. */
+  /* Advance width of byte ch, >= 0 (asked once per byte: the font keeps it). */
   int (*advance)(const GdiFont* font, BYTE ch);
-  /* Fills glyph with the ink of ch; false when memory runs out. */
-  bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph);
+  /* Fills glyph with the ink of ch and *advance with its advance (the one `advance`
+     gives); false when memory runs out. */
+  bool (*rasterise)(const GdiFont* font, BYTE ch, GdiGlyph* glyph, int* advance);
   /* The outline face and glyph index that draw ch, for vector output; null for engines
      whose glyphs are bitmaps only. */
   bool (*outline)(const GdiFont* font, BYTE ch, std::shared_ptr<const GdiOutlineFace>* face,
@@ -70,6 +83,7 @@ struct GdiFont {
   char face[LF_FACESIZE];               /* what GetTextFace reports */
   const GdiFontEngine* engine;          /* never null */
   void* engineData;                     /* the engine's own */
+  mutable int16_t advances[256];        /* each byte's advance, -1 until first asked */
   std::unique_ptr<GdiGlyph> cache[256]; /* rasterised glyphs, filled on first use */
   std::unique_ptr<GdiGlyph> scratch;    /* the last glyph of a cell too large to cache */
 };
@@ -83,18 +97,31 @@ GdiFont* GdiFontCreate(const LOGFONT* request);
 GdiFont* GdiFontCreateStock(void);
 void GdiFontDestroy(GdiFont* font);
 
+/* The engine's advance of ch, kept in the font's table. */
+int GdiFontMeasureAdvance(const GdiFont* font, BYTE ch);
+
 inline int GdiFontAdvance(const GdiFont* font, BYTE ch) {
-  return font->engine->advance(font, ch);
+  int advance = font->advances[ch];
+  return advance >= 0 ? advance : GdiFontMeasureAdvance(font, ch);
 }
+/* Makes the glyph of ch (GdiFontGlyph when it is not cached yet). */
+const GdiGlyph* GdiFontMakeGlyph(GdiFont* font, BYTE ch);
 /* The glyph of ch; null when memory runs out. Valid until the next call for the same font
    (cached glyphs stay valid for the font's life). */
-const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch);
+inline const GdiGlyph* GdiFontGlyph(GdiFont* font, BYTE ch) {
+  if (font->cache[ch]) return font->cache[ch].get();
+  return GdiFontMakeGlyph(font, ch);
+}
 /* The outline glyph of ch for vector output; false for the built-in font. */
 inline bool GdiFontOutline(const GdiFont* font, BYTE ch,
                            std::shared_ptr<const GdiOutlineFace>* face, uint32_t* glyphIndex) {
   return font->engine->outline && font->engine->outline(font, ch, face, glyphIndex);
 }
 /* Sum of the advances of count bytes of s (count >= 0). */
-long GdiFontTextWidth(const GdiFont* font, const char* s, int count);
+inline long GdiFontTextWidth(const GdiFont* font, const char* s, int count) {
+  long width = 0;
+  for (int i = 0; i < count; i++) width += GdiFontAdvance(font, (BYTE)s[i]);
+  return width;
+}
 
 #endif /* WIN16_GDI_FONT_H */

@@ -50,11 +50,11 @@ struct GdiPageRecord {
 void GdiRecordReset(GdiPageRecord* record);
 /* The page cannot be told as shapes any more (until the next reset). */
 void GdiRecordRaster(GdiPageRecord* record);
-/* A fill of [left, right) x [top, bottom), already clipped, with a pixel operation: solid
-   operations (copy, black, white) become a rectangle, joined to the previous one when they
+/* A fill of [left, right) x [top, bottom), already clipped, with a binary raster code:
+   solid codes (copy, black, white) become a rectangle, joined to the previous one when they
    continue it; no-ops are left out; any other operation makes the page rasterOnly. */
 void GdiRecordFill(GdiPageRecord* record, int left, int top, int right, int bottom,
-                   GdiPixelOp op, uint32_t src);
+                   int rop2, uint32_t src);
 /* One glyph: an outline one when the font has outlines, else the glyph's bitmap at
    (cellX + left, cellY + top); clipped to the target's clip. */
 void GdiRecordGlyph(GdiPageRecord* record, const GdiTarget* t, const GdiFont* font, BYTE ch,

@@ -2,8 +2,14 @@
  * search_test.cpp - VM_FINDTEXT: the Knuth-Morris-Pratt search from the caret, case
  * folding of A-Z only, paragraph boundaries, changes of language inside a match, the
  * empty and the over-long pattern; the match selected and scrolled into view, and the
- * screen equal to a fresh paint afterwards.
+ * screen equal to a fresh paint afterwards; random searches against a plain scan of the
+ * characters (SEARCH_TRIALS sets how many, 300 by default).
  */
+#include <stdlib.h>
+
+#include <random>
+#include <vector>
+
 #include "control/messages.h"
 #include "scroll_fixture.h"
 #include "support/oracle.h"
@@ -95,6 +101,83 @@ TEST_F(SearchTest, AMatchBelowTheWindowIsScrolledIntoView) {
   EXPECT_LE(Top(), 35);
   EXPECT_GE(Top() + 9, 35) << "L35 is on one of the window's ten rows";
   EXPECT_TRUE(MatchesFreshRender(control_));
+}
+
+/* A random document of short paragraphs over a small alphabet, so that patterns often
+   match, partly match and restart, with changes of language between characters. */
+struct RandomDoc {
+  std::vector<std::string> paragraphs; /* characters only */
+  std::string notation;                /* the same with sequences, paragraphs joined by CR LF */
+};
+
+RandomDoc MakeRandomDoc(std::mt19937* rng) {
+  static const char kAlphabet[] = "aAbBx";
+  RandomDoc doc;
+  int count = 1 + (int)((*rng)() % 4);
+  for (int p = 0; p < count; p++) {
+    std::string chars, coded;
+    int length = (int)((*rng)() % 30);
+    for (int i = 0; i < length; i++) {
+      if ((*rng)() % 6 == 0) coded += (*rng)() % 2 ? "<2>" : "<3>";
+      char c = kAlphabet[(*rng)() % 5];
+      chars += c;
+      coded += c;
+    }
+    doc.paragraphs.push_back(chars);
+    doc.notation += (p ? "\r\n" : "") + coded;
+  }
+  return doc;
+}
+
+bool SameFolded(char a, char b, bool matchCase) {
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; };
+  return matchCase ? a == b : fold(a) == fold(b);
+}
+
+/* The selection a search from (para, column) must leave: the first match, or none (0). */
+DWORD PlainScan(const RandomDoc& doc, size_t para, size_t column, const std::string& pattern,
+                bool matchCase) {
+  size_t before = 0; /* index of the paragraph's first character, less 1 */
+  for (size_t p = 0; p < para; p++) before += doc.paragraphs[p].size() + 2;
+  for (size_t p = para; p < doc.paragraphs.size(); p++) {
+    const std::string& chars = doc.paragraphs[p];
+    for (size_t q = p == para ? column - 1 : 0; q + pattern.size() <= chars.size(); q++) {
+      size_t k = 0;
+      while (k < pattern.size() && SameFolded(chars[q + k], pattern[k], matchCase)) k++;
+      if (k == pattern.size())
+        return MAKELONG((WORD)(before + q + 1), (WORD)(before + q + 1 + pattern.size()));
+    }
+    before += chars.size() + 2;
+  }
+  return 0;
+}
+
+TEST_F(SearchTest, RandomSearchesAgreeWithAPlainScan) {
+  const char* env = getenv("SEARCH_TRIALS");
+  int trials = env ? atoi(env) : 300;
+  std::mt19937 rng(2024);
+  int found = 0;
+  for (int t = 0; t < trials; t++) {
+    RandomDoc doc = MakeRandomDoc(&rng);
+    LoadText(doc.notation);
+    size_t para = rng() % doc.paragraphs.size();
+    size_t column = 1 + rng() % (doc.paragraphs[para].size() + 1); /* the CR's column too */
+    std::string pattern;
+    for (int n = 1 + (int)(rng() % 4); n > 0; n--) pattern += "aAbBx"[rng() % 5];
+    bool matchCase = rng() % 2 == 0;
+    DWORD expected = PlainScan(doc, para, column, pattern, matchCase);
+    size_t caret = column;
+    for (size_t p = 0; p < para; p++) caret += doc.paragraphs[p].size() + 2;
+    SCOPED_TRACE(doc.notation + " from " + std::to_string(caret) + " for " + pattern +
+                 (matchCase ? " (match case)" : ""));
+    ASSERT_EQ(SendMessage(control_, VM_SETSEL, 0, MAKELPARAM(caret, caret)), 0);
+    ASSERT_EQ(Find(control_, pattern, matchCase ? 1 : 0), expected != 0 ? 1 : 0);
+    if (expected != 0) {
+      EXPECT_EQ(Sel(control_), expected);
+    }
+    found += expected != 0;
+  }
+  EXPECT_GT(found, trials / 4) << "the documents and patterns make matches often enough";
 }
 
 }  // namespace
