@@ -12,9 +12,12 @@
 #include "control/parent_protocol.h"
 #include "display/paint.h"
 
-/* The metrics of font on a DC of the control. RETURNS 0; 1 when there is no DC or the
-   font cannot be selected. */
+/* The metrics of font on a DC of the control. RETURNS 0; 1 when the handle is not a font
+   (a pen would be selected without complaint and leave the DC's font measured), there is
+   no DC or the font cannot be selected. */
 static WORD ReadFontMetrics(HWND hwnd, HFONT font, TEXTMETRIC FAR* tm) {
+  LOGFONT described;
+  if (GetObject(font, sizeof described, &described) != (int)sizeof described) return 1;
   HDC hdc = GetDC(hwnd);
   if (hdc == 0) return 1;
   HGDIOBJ previous = SelectObject(hdc, font);

@@ -11,6 +11,7 @@
 #include "control/window_proc.h"
 
 #include "control/frame_messages.h"
+#include "control/host_pointers.h"
 #include "control/instance.h"
 #include "control/keyboard_input.h"
 #include "control/messages.h"
@@ -59,6 +60,8 @@ static LRESULT DispatchWindowMessage(HWND hwnd, ViewInfo FAR* view, UINT message
 static LRESULT DispatchControlMessage(HWND hwnd, ViewInfo FAR* view, UINT message,
                                       WPARAM wParam, LPARAM lParam, WORD FAR* handled) {
   *handled = 1;
+  LRESULT refused;
+  if (RefuseHostPointer(message, lParam, &refused)) return refused;
   switch (message) {
     case VM_GETSEL: return HandleGetSel(hwnd, view);
     case VM_SETSEL: return HandleSetSel(hwnd, view, wParam, LOWORD(lParam), HIWORD(lParam));

@@ -2,8 +2,11 @@
  * paint.cpp - the body of WM_PAINT: a full re-layout when one is due, the lines that meet
  * the paint rectangle, and the selection inverted again over them.
  *
- * layoutValid is set before the re-layout runs, so a layout that fails is not retried at
- * every paint; the caller notifies VN_ERROR.
+ * layoutValid is set before the re-layout runs and cleared again when it fails
+ * (LayoutIfDue): a failed walk leaves the window half built (paragraphs unwrapped, rows not
+ * placed), which only a full re-layout mends. Nothing is invalidated for it, so a failure
+ * that lasts does not make every paint ask for another; the next paint that comes retries.
+ * The caller notifies VN_ERROR.
  *
  * A window none of whose pixels can be painted (no client area, or one wholly off the
  * screen or outside its parent) never gets WM_PAINT, so the layout due would stay pending;

@@ -264,6 +264,22 @@ static int EndOnScreen(Redisplay FAR* r, int oldRowS) {
   return d == 0 ? SameLineCount(r) : LineCountChanged(r, d);
 }
 
+/* An edit while a full re-layout is pending (a new size or font, before the paint): the
+   rows on the screen and in the snapshot belong to the former geometry, so none of them
+   helps. The window is laid out anew from its top, as the pending paint would, with the
+   end of the edit brought into view, and repainted whole. RETURNS 0 or 1. */
+static WORD RedisplayPending(Redisplay FAR* r) {
+  ViewInfo FAR* view = r->view;
+  if (Relayout(r, LAYOUT_FULL) != 0) return 1;
+  if (ViewTest(view, r->end) != 0 &&
+      BringIntoView(view, r->end, r->hwnd, r->wrapWidth, r->pageLines, r->lineHeight,
+                    r->origin) != 0)
+    return 1;
+  view->layoutValid = 1;
+  RepaintEverything(r);
+  return 0;
+}
+
 WORD RedisplayEdit(ViewInfo FAR* view, HWND hwnd, const EditExtent FAR* extent,
                    const SnapRow FAR* buffer, const RECT FAR* textRect, WORD wrapWidth,
                    int16_t lineHeight, WORD pageLines, POINT origin, WORD inserted) {
@@ -273,6 +289,7 @@ WORD RedisplayEdit(ViewInfo FAR* view, HWND hwnd, const EditExtent FAR* extent,
   r.change = TextPosMake(TextPosPara(extent->first), column == 0 ? 1 : column);
   r.end = inserted ? extent->last : r.change;
   r.delta = inserted ? (int32_t)extent->count : -(int32_t)extent->count;
+  if (view->layoutValid == 0) return RedisplayPending(&r);
   int oldRowS = RowOf(&r, r.change, NULL); /* on the old layout */
   if (oldRowS < 0) return 1;
   if (oldRowS == 0) {

@@ -24,7 +24,9 @@ WORD SnapshotViewLines(const ViewInfo FAR* view, SnapRow FAR* buffer);
    buffer. textRect, wrapWidth, lineHeight, pageLines and origin (leftMargin, topMargin) are
    the control's. The scroll bar is brought up to date (VM_UPDATESCROLL) only when the
    window moved; VN_UPDATE is notified whenever something was repainted. Leaves the window
-   laid out. Does not touch the caret or the selection.
+   laid out. While a full re-layout is pending (layoutValid 0) no old row is trusted: the
+   window is laid out anew from viewTop, the edit's end brought into view, layoutValid set
+   and everything repainted. Does not touch the caret or the selection.
    RETURNS 0; 1 when a layout or a line lookup fails (what was scrolled or repainted
    stays; the caller reports VN_ERROR). */
 WORD RedisplayEdit(ViewInfo FAR* view, HWND hwnd, const EditExtent FAR* extent,

@@ -23,14 +23,39 @@ static int16_t RowTop(int16_t top, int16_t lineHeight, int32_t row) {
   return (int16_t)(top + (row - 1) * lineHeight);
 }
 
+/* 1 when inner lies within outer (an empty inner always does). */
+static WORD WithinRect(const RECT FAR* inner, const RECT FAR* outer) {
+  if (inner->left >= inner->right || inner->top >= inner->bottom) return 1;
+  return inner->left >= outer->left && inner->right <= outer->right &&
+         inner->top >= outer->top && inner->bottom <= outer->bottom;
+}
+
+/* Where a window is partly hidden (by its parent or the screen) it keeps no pixels there:
+   rows whose pixels would come from the hidden part are left as they were, and ScrollDC
+   reports them with the band the move uncovers. The rows the redisplay repaints cover
+   that band when every pixel is kept; anything beyond it is invalidated. */
+static void InvalidateUnmoved(HWND hwnd, const RECT FAR* textRect, const RECT FAR* area,
+                              int dy, const RECT FAR* uncovered) {
+  RECT expected = *area;
+  if (dy > 0) {
+    expected.bottom = (int16_t)(area->top + dy);
+  } else {
+    expected.top = (int16_t)(textRect->bottom + dy);
+    if (expected.top < area->top) expected.top = area->top;
+  }
+  if (!WithinRect(uncovered, &expected)) InvalidateRect(hwnd, uncovered, TRUE);
+}
+
 void MoveRows(HWND hwnd, const RECT FAR* textRect, int16_t top, int16_t lineHeight, WORD row,
               int n, WORD oldLines) {
   RECT area = *textRect;
   area.top = RowTop(top, lineHeight, row);
   HDC hdc = GetDC(hwnd);
   if (hdc != 0) {
-    ScrollDC(hdc, 0, n * lineHeight, &area, textRect, 0, NULL);
+    RECT uncovered;
+    ScrollDC(hdc, 0, n * lineHeight, &area, textRect, 0, &uncovered);
     ReleaseDC(hwnd, hdc);
+    InvalidateUnmoved(hwnd, textRect, &area, n * lineHeight, &uncovered);
   } else {
     /* Nothing moved: let a paint redraw where the rows were and where they go. */
     if (n < 0) area.top = RowTop(top, lineHeight, (int32_t)row + n);

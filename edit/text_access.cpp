@@ -42,8 +42,9 @@ int LoadText(ViewInfo FAR* view, CaretInfo FAR* caret, LPCSTR text,
   ViewInfo fresh = *view; /* the document routines touch only the document fields */
   int status = BuildDocument(&fresh, text, escSpec, defaultEsc, tabWidthPtr);
   if (status != 0) return status;
-  DocFree(view);
-  /* The new document is locked as a whole, so allLocked stays set. */
+  DocFree(view); /* clears allLocked */
+  /* The new document is locked as a whole. */
+  view->allLocked = 1;
   view->paras = fresh.paras;
   view->escSpecPtr = fresh.escSpecPtr;
   view->tabWidthPtr = fresh.tabWidthPtr;

@@ -31,8 +31,9 @@ WORD WrapLines(HWND hwnd, BlockArray FAR* lines, HDC hdc, const BYTE FAR* text, 
    change: from the line holding the start of the word unit of the character before that
    column, or the line before when the unit begins its line (lines above it keep their
    entries). Then clears needsWrap and sets lineCount; the lines equal a wrap of the whole
-   paragraph. RETURNS 0, or 1 when no line holds needsWrap, the column does not map to
-   bytes, or wrapping fails; needsWrap and lineCount are then left as they were. */
+   paragraph. RETURNS 0, or 1 when no line holds needsWrap (nothing changed then), or the
+   column does not map to bytes or wrapping fails once old lines were dropped: needsWrap
+   is then 1 (the whole paragraph is rebuilt next time) and lineCount is left as it was. */
 WORD RewrapParagraph(HWND hwnd, Paragraph FAR* paragraph, HDC hdc, BYTE escChar, WORD escLen,
                      WORD maxWidth, WORD tabWidth);
 

@@ -69,13 +69,16 @@ WORD RewrapParagraph(HWND hwnd, Paragraph FAR* paragraph, HDC hdc, BYTE escChar,
   DropLinesFrom(lines, line);
   WORD textOffset = 0;
   WORD escOffset = 0;
-  if (ColumnToOffset(&paragraph->text, firstColumn, escChar, escLen, &textOffset, &escOffset) != 0)
-    return 1;
   WORD length = 0;
   const BYTE FAR* data = TextBufferData(&paragraph->text, &length);
-  if (WrapLines(hwnd, lines, hdc, data, length, escOffset, textOffset, escChar, escLen, maxWidth,
-                tabWidth, 1) != 0)
+  if (ColumnToOffset(&paragraph->text, firstColumn, escChar, escLen, &textOffset, &escOffset) != 0 ||
+      WrapLines(hwnd, lines, hdc, data, length, escOffset, textOffset, escChar, escLen, maxWidth,
+                tabWidth, 1) != 0) {
+    /* The old lines from `line` on are gone and the new ones may be short of the marked
+       column, which no later re-wrap could then find: the next one rebuilds them all. */
+    paragraph->needsWrap = 1;
     return 1;
+  }
   paragraph->needsWrap = 0;
   paragraph->lineCount = LineCount(lines);
   return 0;

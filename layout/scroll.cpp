@@ -178,6 +178,7 @@ static void FollowDrag(HWND hwnd, ViewInfo FAR* view, WORD code) {
 }
 
 WORD ScrollView(HWND hwnd, ViewInfo FAR* view, WORD code, WORD position) {
+  if (view->pageLines == 0) return 0; /* never sized: nothing to scroll */
   /* A resize, font or text not yet painted: step from lines wrapped for what is now. */
   if (LayoutIfDue(view, hwnd) != 0) return 1;
   WORD total = TotalLines(view, hwnd, (WORD)view->wrapWidth);

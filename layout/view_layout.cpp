@@ -29,6 +29,18 @@ static void MarkAllParagraphs(ViewInfo FAR* view) {
   for (WORD p = 1; p <= count; p++) DocParagraph(view, p)->needsWrap = 1;
 }
 
+/* An edit made while the window was not laid out (after a new size or font, before the
+   paint) may have left viewTop past the end of the text: a full layout then starts at its
+   paragraph's first column, or at the last paragraph. */
+static void KeepTopInDocument(ViewInfo FAR* view) {
+  WORD para = TextPosPara(view->viewTop);
+  WORD count = ParagraphCount(view);
+  if (para >= 1 && para <= count && TextPosColumn(view->viewTop) >= 1 &&
+      TextPosColumn(view->viewTop) <= ParagraphChars(view, para))
+    return;
+  view->viewTop = TextPosMake(para >= 1 && para <= count ? para : count, 1);
+}
+
 /* Runs the walk of mode; a mode outside 0..6 runs none. RETURNS the walk's status. */
 static WORD RunMode(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines, int mode) {
   switch (mode) {
@@ -46,6 +58,7 @@ static WORD RunMode(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLine
     case LAYOUT_FILL_UP: return FillFromBottom(view, hwnd, wrapWidth, pageLines);
     case LAYOUT_FULL:
       MarkAllParagraphs(view);
+      KeepTopInDocument(view);
       return FillFromTop(view, hwnd, wrapWidth, pageLines);
     default: return 0;
   }
@@ -62,8 +75,12 @@ WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd) {
   if (view->layoutValid != 0) return 0;
   view->layoutValid = 1;
   POINT origin = {view->caret.leftMargin, view->caret.topMargin};
-  return LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
-                    LAYOUT_FULL);
+  if (LayoutView(view, hwnd, (WORD)view->wrapWidth, view->pageLines, view->lineHeight, origin,
+                 LAYOUT_FULL) == 0)
+    return 0;
+  /* The window is half built: the next paint (or scroll) lays it out again. */
+  view->layoutValid = 0;
+  return 1;
 }
 
 WORD BringIntoView(ViewInfo FAR* view, TextPos pos, HWND hwnd, WORD wrapWidth, WORD pageLines,

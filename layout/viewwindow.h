@@ -28,7 +28,8 @@ enum {
   LAYOUT_PAGE_DOWN = 3,
   LAYOUT_FILL_DOWN = 4, /* from viewTop */
   LAYOUT_FILL_UP = 5,   /* from viewBottom */
-  LAYOUT_FULL = 6       /* mark every paragraph, then fill down from viewTop */
+  LAYOUT_FULL = 6       /* mark every paragraph, then fill down from viewTop (brought back
+                           into the document first when an edit left it beyond) */
 };
 
 /* -1 when pos lies before viewTop, 1 after viewBottom, 0 inside. */
@@ -46,8 +47,10 @@ WORD LayoutView(ViewInfo FAR* view, HWND hwnd, WORD wrapWidth, WORD pageLines,
 /* The full re-layout a resize, a font or a new text made due (layoutValid 0): layoutValid
    := 1, then mode 6 from viewTop with the view's own geometry. Nothing when none is due.
    Whatever moves the window (a paint, a scroll step) runs it first, so a step never
-   starts from lines wrapped for a former size or font. RETURNS 0; 1 when the layout fails
-   (layoutValid stays 1, so a failing layout is not retried at every paint). */
+   starts from lines wrapped for a former size or font. RETURNS 0; 1 when the layout fails:
+   layoutValid is 0 again, since the window is half built (paragraphs unwrapped, rows not
+   placed), and the next paint or scroll retries; nothing is invalidated for it, so a
+   failure that lasts does not make every paint ask for another. */
 WORD LayoutIfDue(ViewInfo FAR* view, HWND hwnd);
 /* Makes the window show pos: on its last line when pos lies after the window, else on its
    first line. */

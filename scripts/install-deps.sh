@@ -3,8 +3,9 @@
 # 32-bit multilib support, CMake, GoogleTest's source, the i386 development packages (PNG,
 # fontconfig, FreeType, Cairo, pixman, X11 with its shared-memory extension, xkbcommon for the
 # characters of keys), outline fonts for the languages the demo shows, the PDF tools
-# (poppler-utils) with which the printing test looks at the demo's printed pages, and the
-# virtual X server and tools the editor's window test drives it with (Xvfb, xdotool, xclip).
+# (poppler-utils) with which the printing test looks at the demo's printed pages, the
+# virtual X server and tools the editor's window test drives it with (Xvfb, xdotool, xclip),
+# and clang with its i386 runtimes (libFuzzer, the sanitizers) for the message fuzzer.
 # With --bench it adds what the benchmark needs (the README's benchmark section): valgrind,
 # GNU time and the Qt 5 and QScintilla development packages the peer widgets are built with.
 set -eu
@@ -15,7 +16,8 @@ PACKAGES="cmake make g++ g++-multilib gcc-multilib googletest pkg-config \
   libx11-dev:i386 libxext-dev:i386 libxkbcommon-dev:i386 \
   xvfb xdotool xclip \
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-freefont-ttf \
-  poppler-utils"
+  poppler-utils \
+  clang libclang-rt-14-dev"
 BENCH_PACKAGES="valgrind time python3 qtbase5-dev libqscintilla2-qt5-dev"
 
 if [ "${1:-}" = "--bench" ]; then PACKAGES="$PACKAGES $BENCH_PACKAGES"; fi

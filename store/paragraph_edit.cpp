@@ -97,7 +97,11 @@ WORD FindInsertPoint(const TextBuffer FAR* buffer, WORD column, BYTE escChar, WO
     return 1;
   point->text = textOffset;
   point->esc = escOffset;
-  point->moved = escLen != 0 && (DWORD)escOffset + escLen == textOffset;
+  /* At the end of the buffer (column chars + 1) no character of the last run follows,
+     even when that run is empty (a stream's sequences before its CR): nothing to go in
+     front of, or the run's sequence would be left after what is appended. */
+  point->moved = escLen != 0 && (DWORD)escOffset + escLen == textOffset &&
+                 textOffset <= buffer->length;
   if (point->moved) {
     point->text = escOffset;
     DWORD before = RunStartBefore(buffer, escChar, escLen, escOffset);

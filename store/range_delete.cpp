@@ -60,7 +60,10 @@ WORD DeleteFromParagraph(ViewInfo FAR* view, WORD p, const RangeEnds FAR* r, WOR
   WORD c2 = p == r->ep ? r->ec : chars;
   if (chars == 0 || c1 > c2)
     return 1;
-  para->needsWrap = c1;
+  /* An earlier mark further left (an edit not yet wrapped, a failed re-wrap) stays: the
+     lines from there on are stale too. */
+  if (para->needsWrap == 0 || para->needsWrap > c1)
+    para->needsWrap = c1;
   bool join = c2 == chars; /* the part ends with the paragraph's CR */
   WORD lost = (WORD)(c2 - c1 + 1);
   if (join) {

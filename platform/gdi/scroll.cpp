@@ -3,8 +3,9 @@
  *
  * The pixels of the scroll rectangle that lie inside the clip rectangle move by (dx, dy);
  * only destinations inside the clip rectangle (and the DC's own clip) are written. The band
- * the move uncovers keeps its old pixels; it is what the update rectangle reports, and
- * nothing is invalidated (ScrollDC moves pixels only). On a window only the pixels it keeps
+ * the move uncovers keeps its old pixels; it is what the update rectangle reports, with the
+ * destinations whose source lies where the window keeps no pixels, and nothing is
+ * invalidated (ScrollDC moves pixels only). On a window only the pixels it keeps
  * (the part that can be seen) exist, so the cost follows what can be seen.
  */
 #include <algorithm>
@@ -48,7 +49,11 @@ extern "C" BOOL WINAPI ScrollDC(HDC hdc, int dx, int dy, LPCRECT scrollRect, LPC
   }
   if (!dst.Empty() && !MovePixels(&t, dst, dx, dy)) return FALSE;
   if (update) {
+    /* Where the move goes inside the clip, less what it filled: the band it leaves, and
+       pixels whose source lies where nothing is kept (they keep their old pixels too). */
     GdiRegion uncovered(src);
+    uncovered.Add(GdiRegion(GdiBoxIntersect(GdiBoxIntersect(GdiBoxMove(area, dx, dy), limit),
+                                            surface)));
     uncovered.Remove(dst);
     GdiBox band = uncovered.Extents();
     if (band.Empty()) band = GdiBox{t.originX, t.originY, t.originX, t.originY}; /* 0s */

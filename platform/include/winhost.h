@@ -34,6 +34,12 @@ void HostClearDebugOutput(void);
 #define HOST_FAIL_GDI 3   /* creating pens, brushes, fonts, DCs */
 #define HOST_FAIL_PIXELS 4 /* a window's pixels, remade when it is created, moved or sized */
 void HostFail(int kind, int after, int count);
+/* Calls of that kind that could have failed so far (each asks once), counted from the start
+   of the process; calls made while suspended are not counted. */
+int HostFailCalls(int kind);
+/* HostFailSuspend(1) stops all injection and counting until the matching
+   HostFailSuspend(0); plans keep their place. Nests. */
+void HostFailSuspend(int suspend);
 
 /* Live global blocks and GDI objects (a released DC or a deleted object does not count). */
 int HostGlobalBlocksInUse(void);

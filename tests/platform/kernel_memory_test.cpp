@@ -368,4 +368,23 @@ TEST_F(GlobalMemory, BadArgumentsDoNotUseUpAPlannedFailure) {
   GlobalFree(h);
 }
 
+TEST_F(GlobalMemory, CallsAreCountedAndSuspensionKeepsThePlan) {
+  int before = HostFailCalls(HOST_FAIL_ALLOC);
+  HGLOBAL a = GlobalAlloc(GMEM_MOVEABLE, 10);
+  EXPECT_EQ(before + 1, HostFailCalls(HOST_FAIL_ALLOC));
+  HostFail(HOST_FAIL_ALLOC, 1, 1);
+  HostFailSuspend(1);
+  HGLOBAL during = GlobalAlloc(GMEM_MOVEABLE, 10);
+  EXPECT_NE(0, during) << "nothing fails while suspended";
+  EXPECT_EQ(before + 1, HostFailCalls(HOST_FAIL_ALLOC)) << "nor is it counted";
+  HostFailSuspend(0);
+  HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 10);
+  HGLOBAL second = GlobalAlloc(GMEM_MOVEABLE, 10);
+  EXPECT_NE(0, first) << "the plan's one success is still due";
+  EXPECT_EQ(0, second) << "then its failure";
+  EXPECT_EQ(before + 3, HostFailCalls(HOST_FAIL_ALLOC));
+  for (HGLOBAL h : {a, during, first})
+    GlobalFree(h);
+}
+
 }  // namespace

@@ -131,6 +131,27 @@ TEST_F(UserKeptArea, ScrollingBringsInvalidPixelsFromWhereNothingIsKept) {
   EXPECT_EQ(kRed, PixelAt(child, 0, 6));
 }
 
+TEST_F(UserKeptArea, ScrollDCReportsRowsWhoseSourceIsNotKept) {
+  // The child keeps rows 0 to 50 only. Moving a band up from rows it does not keep moves
+  // nothing, and the rows it would have filled keep their old pixels: the update rectangle
+  // says so. Moving rows it keeps leaves only the usual band (the moved part was filled).
+  HWND parent = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+  HWND child = Make(WS_CHILD | WS_VISIBLE, 0, 50, 100, 100, parent);
+  ASSERT_NE(0, child);
+  HDC dc = GetDC(child);
+  RECT hidden = {0, 70, 100, 100};
+  RECT update = {-1, -1, -1, -1};
+  EXPECT_TRUE(ScrollDC(dc, 0, -60, &hidden, NULL, 0, &update));
+  ExpectRect(update, 0, 0, 0, 0); // the clip is the scroll rectangle: nothing lands in it
+  RECT text = {0, 0, 100, 100};
+  EXPECT_TRUE(ScrollDC(dc, 0, -60, &hidden, &text, 0, &update));
+  ExpectRect(update, 0, 10, 100, 40);
+  RECT kept = {0, 20, 100, 100};
+  EXPECT_TRUE(ScrollDC(dc, 0, 10, &kept, &text, 0, &update));
+  ExpectRect(update, 0, 20, 100, 30);
+  ReleaseDC(child, dc);
+}
+
 TEST_F(UserKeptArea, ASizeWhosePixelsCannotBeHadFailsAndKeepsTheOldOne) {
   HWND parent = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 80);
   HWND child = Make(WS_CHILD | WS_VISIBLE, 0, 0, 150, 150, parent); // clipped to 100 x 80

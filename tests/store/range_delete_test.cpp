@@ -88,6 +88,21 @@ TEST(RangeDeleteTest, DeletesRangesAndJoinsParagraphs) {
   }
 }
 
+/* A paragraph still marked from an earlier edit further left keeps that mark: the lines
+   from there on are stale as well (a later mark used to replace it). */
+TEST(RangeDeleteTest, AnEarlierMarkFurtherLeftStays) {
+  TestView t;
+  ASSERT_TRUE(t.Build(Expand({"<1>abcdefgh\r", "<2>de\r"})));
+  t.Para(1)->needsWrap = 2;
+  t.Para(2)->needsWrap = 0;
+  EditExtent extent;
+  ASSERT_EQ(0, DeleteRange(&t.view, P(1, 6), P(1, 7), &extent));
+  EXPECT_EQ(2, t.Para(1)->needsWrap);
+  t.Para(1)->needsWrap = 9;
+  ASSERT_EQ(0, DeleteRange(&t.view, P(1, 3), P(1, 3), &extent));
+  EXPECT_EQ(3, t.Para(1)->needsWrap) << "a mark further right gives way";
+}
+
 TEST(RangeDeleteTest, PlainTextJoinsWithoutSequences) {
   TestView t(0, 0, "");
   ASSERT_TRUE(t.Build({"ab\r", "\x1b" "c\r", "d\r"}));
