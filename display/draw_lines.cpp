@@ -1,7 +1,7 @@
 /*
  * draw_lines.cpp - DrawViewLines and DrawLine.
  *
- * Workload: every paint walks the rows from the first with LineAtViewRow; each line costs
+ * Workload: every paint walks the rows once from the first (a ViewRowWalk); each line costs
  * one font request per sequence in it (plus one for its start) and one TabbedTextOut per
  * run between sequences.
  */
@@ -39,12 +39,12 @@ WORD DrawLine(HWND hwnd, HDC hdc, int16_t FAR* x, int16_t y, const Paragraph FAR
   return 0;
 }
 
-/* Draws the line on row `row` unless its band misses rect. *below is set when the row
-   lies wholly under rect. RETURNS 0 or 1. */
+/* Draws the row's line (line of paragraph paraNo; line 0: the row cannot be reached)
+   unless its band misses rect. *below is set when the row lies wholly under rect.
+   RETURNS 0 or 1. */
 static WORD DrawRow(const ViewInfo FAR* view, HWND hwnd, HDC hdc, const RECT FAR* rect,
-                    int16_t lineHeight, WORD row, BOOL* below) {
-  WORD paraNo = 0, line = 0;
-  if (LineAtViewRow(view, row, &paraNo, &line) != 0) return 1;
+                    int16_t lineHeight, WORD paraNo, WORD line, BOOL* below) {
+  if (line == 0) return 1;
   const Paragraph FAR* para = DocParagraph(view, paraNo);
   POINT origin;
   WORD first = 0, chars = 0, isLast = 0;
@@ -68,8 +68,16 @@ WORD DrawViewLines(const ViewInfo FAR* view, HWND hwnd, HDC hdc, const RECT FAR*
   COLORREF oldText = SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
   WORD status = 0;
   BOOL below = FALSE;
-  for (WORD row = 1; row <= view->viewLines && status == 0 && !below; row++)
-    status = DrawRow(view, hwnd, hdc, rect, lineHeight, row, &below);
+  /* The rows in order, one walk down them (LineAtViewRow's steps). A font request may
+     call the parent, so the walk takes its paragraph again by number after each row. */
+  ViewRowWalk walk;
+  ViewRowWalkStart(view, &walk);
+  for (WORD row = 1; row <= view->viewLines && status == 0 && !below; row++) {
+    status = DrawRow(view, hwnd, hdc, rect, lineHeight, walk.para, walk.line, &below);
+    walk.paragraph = DocParagraph(view, walk.para);
+    if (walk.paragraph == NULL) walk.line = 0;
+    ViewRowWalkNext(view, &walk);
+  }
   SetBkColor(hdc, oldBk);
   SetBkMode(hdc, oldMode);
   SetTextColor(hdc, oldText);

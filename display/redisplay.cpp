@@ -36,10 +36,12 @@
 #include "store/line_table.h"
 
 WORD SnapshotViewLines(const ViewInfo FAR* view, SnapRow FAR* buffer) {
-  for (WORD row = 1; row <= view->viewLines; row++) {
+  ViewRowWalk walk; /* the rows in order: one walk down them */
+  ViewRowWalkStart(view, &walk);
+  for (WORD row = 1; row <= view->viewLines; row++, ViewRowWalkNext(view, &walk)) {
     SnapRow record = {0, 0, 0};
-    WORD para = 0, line = 0;
-    if (LineAtViewRow(view, row, &para, &line) == 0) {
+    WORD para = walk.para, line = walk.line;
+    if (line != 0) {
       POINT origin;
       WORD column = 0, chars = 0, isLast = 0;
       if (LineInfo(&DocParagraph(view, para)->lines, line, &origin, &column, &chars, &isLast) == 0) {

@@ -1,6 +1,7 @@
 /*
  * view_rows.cpp - finding the display line shown on a row of the view, and the row that
- * shows a position. Both walk from viewTop line by line; nothing is cached. Each step knows
+ * shows a position. Both walk from viewTop line by line (the row of a position, and callers
+ * that visit every row, in one walk); nothing is cached. Each step knows
  * the next line from the one it is on, so a row costs its distance from the top, not a
  * search of a long paragraph's lines at every step.
  */
@@ -30,20 +31,31 @@ static WORD NextLine(const ViewInfo FAR* view, WORD found, WORD FAR* p,
   return *paragraph != NULL ? 1 : 0;
 }
 
+void ViewRowWalkStart(const ViewInfo FAR* view, ViewRowWalk FAR* walk) {
+  /* Only the first line is found by its column. */
+  walk->para = TextPosPara(view->viewTop);
+  walk->paragraph = DocParagraph(view, walk->para);
+  walk->first = 1;
+  walk->line = walk->paragraph == NULL
+                   ? 0
+                   : LineOfColumn(&walk->paragraph->lines, TextPosColumn(view->viewTop),
+                                  &walk->first);
+}
+
+void ViewRowWalkNext(const ViewInfo FAR* view, ViewRowWalk FAR* walk) {
+  if (walk->line != 0)
+    walk->line = NextLine(view, walk->line, &walk->para, &walk->paragraph, &walk->first);
+}
+
 WORD LineAtViewRow(const ViewInfo FAR* view, WORD row, WORD FAR* para, WORD FAR* line) {
   if (row == 0 || row > view->viewLines) return 1;
-  /* The walk from viewTop, one line a row; only the first line is found by its column. */
-  WORD p = TextPosPara(view->viewTop);
-  Paragraph FAR* paragraph = DocParagraph(view, p);
-  WORD first = 1;
-  WORD found = paragraph == NULL
-                   ? 0
-                   : LineOfColumn(&paragraph->lines, TextPosColumn(view->viewTop), &first);
-  for (WORD r = 1; found != 0 && r < row; r++)
-    found = NextLine(view, found, &p, &paragraph, &first);
-  if (found == 0) return 1;
-  *para = p;
-  *line = found;
+  /* The walk from viewTop, one line a row. */
+  ViewRowWalk walk;
+  ViewRowWalkStart(view, &walk);
+  for (WORD r = 1; walk.line != 0 && r < row; r++) ViewRowWalkNext(view, &walk);
+  if (walk.line == 0) return 1;
+  *para = walk.para;
+  *line = walk.line;
   return 0;
 }
 
@@ -53,10 +65,12 @@ int ViewRowOfPos(const ViewInfo FAR* view, TextPos pos, WORD FAR* offset, WORD F
   WORD first = 1;
   WORD line = p == NULL ? 0 : LineOfColumn(&p->lines, TextPosColumn(pos), &first);
   if (line == 0) return -1;
-  for (WORD row = 1; row <= view->viewLines; row++) {
-    WORD rowPara = 0, rowLine = 0;
-    if (LineAtViewRow(view, row, &rowPara, &rowLine) != 0) return -1;
-    if (rowPara == TextPosPara(pos) && rowLine == line) {
+  /* One walk down the rows, each row a step from the one above. */
+  ViewRowWalk walk;
+  ViewRowWalkStart(view, &walk);
+  for (WORD row = 1; row <= view->viewLines; row++, ViewRowWalkNext(view, &walk)) {
+    if (walk.line == 0) return -1;
+    if (walk.para == TextPosPara(pos) && walk.line == line) {
       *offset = (WORD)(TextPosColumn(pos) - first);
       *lineChars = LineChars(&p->lines, line);
       return row;

@@ -75,6 +75,21 @@ int FindLineBelow(const ViewInfo FAR* view, TextPos pos, TextPos FAR* lineStart,
 /* Paragraph and line index of the row-th visible line (from 1). RETURNS 0 found, 1 not
    (row 0 or beyond viewLines, or a lookup failed). */
 WORD LineAtViewRow(const ViewInfo FAR* view, WORD row, WORD FAR* para, WORD FAR* line);
+
+/* The walk LineAtViewRow makes, for callers that visit the rows in order: each row then
+   costs one step instead of a walk from the top. line is 0 once the walk has failed (as
+   LineAtViewRow fails for that row and every row below it). The document must not change
+   during a walk. */
+typedef struct ViewRowWalk {
+  WORD para;                /* the row's paragraph */
+  WORD line;                /* its line, 0 = none */
+  WORD first;               /* the line's first column */
+  struct Paragraph FAR* paragraph;
+} ViewRowWalk;
+/* Starts at row 1. */
+void ViewRowWalkStart(const ViewInfo FAR* view, ViewRowWalk FAR* walk);
+/* Moves to the next row (nothing once line is 0). */
+void ViewRowWalkNext(const ViewInfo FAR* view, ViewRowWalk FAR* walk);
 /* Row (1..viewLines) of the line holding pos, with pos's offset in that line and the
    line's chars. 0 when pos is outside the window or its line is not among the rows; -1
    when a lookup fails (also a row that cannot be walked to: the result is never taken

@@ -143,12 +143,14 @@ Paragraph FAR* DocParagraph(const ViewInfo FAR* view, WORD n) {
 }
 
 WORD DocTextLength(const ViewInfo FAR* view) {
-  DWORD total = 0;
-  for (WORD n = 1; n <= view->paras.count; n++) {
-    const Paragraph FAR* paragraph = DocParagraph(view, n);
-    if (paragraph == NULL)
-      break;
-    total += (DWORD)paragraph->text.length + 1;
-  }
+  /* A direct pass over the records (asked after every keystroke by some hosts): every
+     paragraph's bytes, and a CR each. */
+  const Paragraph FAR* paragraph = (const Paragraph FAR*)view->paras.data;
+  if (paragraph == NULL)
+    return 0;
+  WORD count = view->paras.count;
+  DWORD total = count;
+  for (WORD n = 0; n < count; n++)
+    total += paragraph[n].text.length;
   return total > 0xFFFFUL ? (WORD)0xFFFF : (WORD)total;
 }

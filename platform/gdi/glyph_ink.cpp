@@ -5,8 +5,8 @@
  * holds, and a channel keeps its value when that is already nearer to the ink: so text
  * drawn over itself, or over the ink of a neighbouring glyph, does not darken. The blend of
  * each coverage level is made once per colour pair. A glyph drawn whole walks a list of its
- * inked pixels (made once per surface width); a clipped one walks its rows, four coverage
- * bytes at a time. Either takes the table's pixel outright where the pixel is the
+ * inked pixels (made once per surface width) with the pixel each lays on the background
+ * (made once per colour pair); a clipped one walks its rows, four coverage bytes at a time. Either takes the table's pixel outright where the pixel is the
  * background (nearly everywhere) and compares channels only elsewhere.
  */
 #include "gdi_rows.h"
@@ -54,22 +54,49 @@ void MakeInk(GdiInk* table, uint32_t ink, uint32_t paper) {
 bool InkList(const GdiGlyph& glyph, int stride) {
   if (glyph.inkStride == stride) return true;
   glyph.inkStride = 0;
+  glyph.dotsBlended = false;
   if ((int64_t)glyph.height * stride > INT32_MAX) return false;
   try {
     glyph.inkCoverage.clear();
-    glyph.inkOffsets.clear();
+    glyph.inkDots.clear();
     for (int y = 0; y < glyph.height; y++)
       for (int x = 0; x < glyph.width; x++) {
         uint8_t c = glyph.coverage[(size_t)y * glyph.width + x];
         if (c == 0) continue;
         glyph.inkCoverage.push_back(c);
-        glyph.inkOffsets.push_back(y * stride + x);
+        glyph.inkDots.push_back(GdiGlyph::InkDot{y * stride + x, 0});
       }
   } catch (const std::bad_alloc&) {
     return false;
   }
   glyph.inkStride = stride;
   return true;
+}
+
+/* Sets the pixel of each of glyph's dots as it lies on the background for ink's pair of
+   colours (kept until another pair is asked for). */
+void BlendDots(const GdiGlyph& glyph, const GdiInk& ink) {
+  if (glyph.dotsBlended && glyph.pixelsInk == ink.ink && glyph.pixelsPaper == ink.paper) return;
+  size_t n = glyph.inkCoverage.size();
+  for (size_t i = 0; i < n; i++) glyph.inkDots[i].pixel = ink.blended[glyph.inkCoverage[i]];
+  glyph.dotsBlended = true;
+  glyph.pixelsInk = ink.ink;
+  glyph.pixelsPaper = ink.paper;
+}
+
+/* The inked pixels of a glyph drawn whole from its dots: the blended pixel outright on
+   the background, the channel rule elsewhere. Its own routine so that the loop has the
+   registers to itself; each dot's offset and pixel side by side, one pointer to step. */
+__attribute__((noinline)) void LayDots(uint32_t* first, const GdiGlyph::InkDot* dots, size_t n,
+                                       uint32_t paper, uint32_t ink) {
+  for (const GdiGlyph::InkDot* end = dots + n; dots != end; dots++) {
+    uint32_t* pixel = first + dots->offset;
+    uint32_t old = *pixel, b = dots->pixel;
+    if (__builtin_expect(old == paper, 1))
+      *pixel = b;
+    else if (old != b) /* text drawn over itself leaves it as it is */
+      *pixel = NearerToInk(old, b, ink);
+  }
 }
 
 } // namespace
@@ -126,11 +153,9 @@ void GdiRowsInk(const GdiRows& dest, const GdiGlyph& glyph, int glyphX, int glyp
   bool whole =
       glyphX == 0 && glyphY == 0 && dest.width == glyph.width && dest.height == glyph.height;
   if (whole && InkList(glyph, dest.stride)) {
-    const uint8_t* cov = glyph.inkCoverage.data();
-    const int32_t* offsets = glyph.inkOffsets.data();
-    size_t n = glyph.inkCoverage.size();
-    uint32_t* first = dest.first;
-    for (size_t i = 0; i < n; i++) InkPixel(first + offsets[i], cov[i], blended, paper, inkPixel);
+    BlendDots(glyph, ink);
+    size_t n = glyph.inkDots.size();
+    LayDots(dest.first, glyph.inkDots.data(), n, paper, inkPixel);
     gdiPixelsWritten += n;
     return;
   }

@@ -35,17 +35,26 @@
 
 /* One glyph's ink: a coverage bitmap placed relative to the cell's top-left corner, and a
    list of its inked pixels made when it is first drawn whole (gdi_rows.h), so drawing an
-   unclipped glyph visits only the pixels that take ink. */
+   unclipped glyph visits only the pixels that take ink, with the pixel each lays on the
+   background already blended for the colours last used. */
 struct GdiGlyph {
   int left;                      /* x of the bitmap's first column, from the cell's left */
   int top;                       /* y of the bitmap's first row, from the cell's top */
   int width;                     /* >= 0 */
   int height;                    /* >= 0 */
   std::vector<uint8_t> coverage; /* width * height, row-major; 0 = none .. 255 = full ink */
+  /* One inked pixel of the list: where it lands, in pixels from the bitmap's first pixel
+     with rows inkStride pixels apart, and what it lays on the background. */
+  struct InkDot {
+    int32_t offset;
+    uint32_t pixel;
+  };
   mutable std::vector<uint8_t> inkCoverage; /* the nonzero coverage values, in bitmap order */
-  mutable std::vector<int32_t> inkOffsets;  /* where each lands, in pixels from the bitmap's
-                                               first pixel, rows inkStride pixels apart */
+  mutable std::vector<InkDot> inkDots;      /* one for each, in the same order */
   mutable int inkStride = 0;                /* 0 until the list is made */
+  mutable bool dotsBlended = false;         /* the dots' pixels are those of the last pair */
+  mutable uint32_t pixelsInk = 0;           /* of text and background colours drawn with */
+  mutable uint32_t pixelsPaper = 0;
 };
 
 /* An outline font's face as a vector output (the PDF writer) draws it. Immutable once made;

@@ -1,7 +1,7 @@
 // The demo program, run as a newcomer runs it: it writes a picture of its window in which
 // every language of the sample shows in its own colour, the text rows differ from an empty
-// control while the heading and the empty rows do not, a coded file shows its own languages,
-// and bad input fails with a message and no picture.
+// control while the heading and the empty rows do not, a coded or UTF-8 file shows its own
+// languages, and bad input fails with a message and no picture.
 #include <unistd.h>
 
 #include <string>
@@ -29,6 +29,14 @@ const struct {
     {"English", 0x102A6E}, {"Czech", 0x0B6B2E},   {"Russian", 0x9C1C1C},
     {"Greek", 0x5B238C},   {"Turkish", 0x006A80}, {"Lithuanian", 0x8A5500},
 };
+
+// The colour of the sample language called language.
+uint32_t ColourOf(const std::string& language) {
+  for (const auto& l : kLanguages)
+    if (language == l.name) return l.colour;
+  ADD_FAILURE() << "no language " << language;
+  return 0;
+}
 
 TEST_F(DemoProgram, TheSampleShowsEveryLanguageInItsOwnColourWithASelection) {
   Picture p = RunToPicture("sample.png", "");
@@ -60,22 +68,29 @@ TEST_F(DemoProgram, TextRowsDifferFromAnEmptyControlAndNothingElseDoes) {
   EXPECT_GE(bands, 6) << "rows of text with gaps between them";
 }
 
-TEST_F(DemoProgram, ACodedFileShowsItsOwnLanguages) {
-  // Russian then Greek, each in its code page, LF line ends.
-  WriteFile("coded.txt", "~R~\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0!\n~G~\xC3\xE5\xE9\xDC \xF3\xEF\xF5\n");
-  Picture p = RunToPicture("coded.png", "'" + Path("coded.txt") + "'");
-  EXPECT_GT(CountColour(p, 0x9C1C1C) + CountColour(p, 0xFFFFFF ^ 0x9C1C1C), 15) << "Russian";
-  EXPECT_GT(CountColour(p, 0x5B238C), 15) << "Greek";
-  EXPECT_EQ(0, CountColour(p, 0x006A80)) << "no Turkish";
-  EXPECT_EQ(0, CountColour(p, 0x0B6B2E)) << "no Czech";
-}
-
-TEST_F(DemoProgram, AUtf8FileShowsTheLanguagesItsCharactersNeed) {
-  WriteFile("utf8.txt", "Привет, мир!\nΓειά σου\n");
-  Picture p = RunToPicture("utf8.png", "'" + Path("utf8.txt") + "'");
-  EXPECT_GT(CountColour(p, 0x9C1C1C) + CountColour(p, 0xFFFFFF ^ 0x9C1C1C), 15) << "Russian";
-  EXPECT_GT(CountColour(p, 0x5B238C), 15) << "Greek";
-  EXPECT_EQ(0, CountColour(p, 0x006A80)) << "no Turkish";
+// A file opened shows Russian and Greek, the languages its text holds, and not the others
+// named: coded, by its sequences; UTF-8, by the code pages its characters need.
+TEST_F(DemoProgram, AFileShowsTheLanguagesOfItsText) {
+  const struct {
+    const char* file;
+    const char* picture;
+    std::string bytes;
+    std::vector<std::string> absent; // languages that must not show
+  } cases[] = {
+      // Russian then Greek, each in its code page, LF line ends.
+      {"coded.txt", "coded.png", "~R~\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0!\n~G~\xC3\xE5\xE9\xDC \xF3\xEF\xF5\n",
+       {"Turkish", "Czech"}},
+      {"utf8.txt", "utf8.png", "Привет, мир!\nΓειά σου\n", {"Turkish"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteFile(c.file, c.bytes);
+    Picture p = RunToPicture(c.picture, "'" + Path(c.file) + "'");
+    EXPECT_GT(CountColour(p, 0x9C1C1C) + CountColour(p, 0xFFFFFF ^ 0x9C1C1C), 15) << "Russian";
+    EXPECT_GT(CountColour(p, 0x5B238C), 15) << "Greek";
+    for (const std::string& language : c.absent)
+      EXPECT_EQ(0, CountColour(p, ColourOf(language))) << "no " << language;
+  }
 }
 
 TEST_F(DemoProgram, BadInputFailsWithAMessageAndNoPicture) {

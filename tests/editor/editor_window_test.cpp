@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_folder.h"
+
 // After GoogleTest, whose names the X headers' macros (None, Bool) would take.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -34,23 +36,6 @@ namespace {
 void SleepMs(int ms) {
   struct timespec ts = {ms / 1000, (long)(ms % 1000) * 1000000L};
   nanosleep(&ts, nullptr);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string bytes;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return "<missing>";
-  int c;
-  while ((c = fgetc(f)) != EOF) bytes.push_back((char)c);
-  fclose(f);
-  return bytes;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(nullptr, f);
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
 }
 
 // Starts a program with arguments, its output and errors to log; returns its process id.
@@ -95,19 +80,18 @@ struct Grab {
   }
 };
 
-class EditorWindow : public testing::Test {
+class EditorWindow : public TestFolder {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/editor_window_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
+    TestFolder::SetUp();
+    if (HasFatalFailure()) return;
     StartServer();
   }
   void TearDown() override {
     if (editor_ > 0 && WaitExit(editor_, 0) < 0) kill(editor_, SIGKILL), waitpid(editor_, nullptr, 0);
     if (display_) XCloseDisplay(display_);
     if (server_ > 0) kill(server_, SIGTERM), waitpid(server_, nullptr, 0);
-    EXPECT_EQ(0, system(("rm -rf '" + dir_ + "'").c_str()));
+    TestFolder::TearDown();
   }
 
   // Xvfb picks a free display itself (-displayfd) and writes its number to a pipe: lock
@@ -117,7 +101,7 @@ protected:
     ASSERT_EQ(0, pipe(fds));
     server_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
                      "-nolisten", "tcp"},
-                    dir_ + "/xvfb.log", "");
+                    Path("xvfb.log"), "");
     close(fds[1]);
     std::string number;
     for (int waited = 0; waited < 10000 && number.find('\n') == std::string::npos;) {
@@ -139,10 +123,8 @@ protected:
     }
     if (WaitExit(server_, 0) < 0) kill(server_, SIGKILL), waitpid(server_, nullptr, 0);
     server_ = 0;
-    GTEST_SKIP() << "Xvfb cannot start here: " << ReadFile(dir_ + "/xvfb.log");
+    GTEST_SKIP() << "Xvfb cannot start here: " << ReadFile("xvfb.log");
   }
-
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
 
   // Runs a shell command on the virtual display; its output.
   std::string Sh(const std::string& command) {
@@ -164,7 +146,7 @@ protected:
       window_ = strtoul(Sh("xdotool search --name POLYEDIT").c_str(), nullptr, 10);
       if (!window_) SleepMs(100);
     }
-    ASSERT_NE(0u, window_) << "no editor window: " << ReadFile(Path("editor.log"));
+    ASSERT_NE(0u, window_) << "no editor window: " << ReadFile("editor.log");
     Sh("xdotool windowfocus --sync " + std::to_string(window_));
     SleepMs(300);
   }
@@ -197,7 +179,7 @@ protected:
     SleepMs(400);
   }
 
-  std::string dir_, name_;
+  std::string name_;
   pid_t server_ = 0, editor_ = 0;
   Display* display_ = nullptr;
   Window window_ = 0;
@@ -208,7 +190,7 @@ const char kText[] = "Hello world, this is the first line\nПривет, мир!
 // Rows 28.. are the control (below the language bar); the first text line's ink lies near
 // its top, in its first 300 pixels, and nothing is drawn far right of the text.
 TEST_F(EditorWindow, TheWindowShowsTheTextAndADragSelects) {
-  WriteFile(Path("doc.txt"), kText);
+  WriteFile("doc.txt", kText);
   OpenEditor(Path("doc.txt"));
   Grab shown = Take();
   ASSERT_GT(shown.width, 600);
@@ -235,13 +217,13 @@ TEST_F(EditorWindow, TheWindowShowsTheTextAndADragSelects) {
   EXPECT_GT(selected.DarkIn(20, 32, 190, 50), shown.DarkIn(20, 32, 190, 50) + 400)
       << "the dragged-over words are inverted";
   Keys("ctrl+s");
-  EXPECT_EQ(kText, ReadFile(Path("doc.txt"))) << "saved UTF-8 as it was read";
+  EXPECT_EQ(kText, ReadFile("doc.txt")) << "saved UTF-8 as it was read";
 }
 
 TEST_F(EditorWindow, TheScrollBarScrollsWithTheMouse) {
   std::string many;
   for (int i = 1; i <= 80; i++) many += "Line " + std::to_string(i) + " Строка\n";
-  WriteFile(Path("long.txt"), many);
+  WriteFile("long.txt", many);
   OpenEditor(Path("long.txt"));
   Grab before = Take();
   int barX = before.width - 8;
@@ -254,22 +236,22 @@ TEST_F(EditorWindow, TheScrollBarScrollsWithTheMouse) {
 }
 
 TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
-  WriteFile(Path("doc.txt"), "Hello\n");
+  WriteFile("doc.txt", "Hello\n");
   OpenEditor(Path("doc.txt"));
   Keys("End");
   Type(" abc Дом");
   Keys("ctrl+s");
-  EXPECT_EQ("Hello abc Дом\n", ReadFile(Path("doc.txt"))) << "Latin and Cyrillic typed, saved as UTF-8";
+  EXPECT_EQ("Hello abc Дом\n", ReadFile("doc.txt")) << "Latin and Cyrillic typed, saved as UTF-8";
   // xdotool types each of these through one spare keycode: the presses differ only in
   // their place in the sequence, and each must give its own character.
   Type(" Καλη ąčę");
   Keys("ctrl+s");
-  EXPECT_EQ("Hello abc Дом Καλη ąčę\n", ReadFile(Path("doc.txt"))) << "Greek and Baltic letters typed";
+  EXPECT_EQ("Hello abc Дом Καλη ąčę\n", ReadFile("doc.txt")) << "Greek and Baltic letters typed";
   Type("xyz");
   Keys("ctrl+z ctrl+s");
-  EXPECT_EQ("Hello\n", ReadFile(Path("doc.txt"))) << "Ctrl+Z took back the typing since End, one step";
+  EXPECT_EQ("Hello\n", ReadFile("doc.txt")) << "Ctrl+Z took back the typing since End, one step";
   Keys("ctrl+z ctrl+s");
-  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz\n", ReadFile(Path("doc.txt"))) << "a second Ctrl+Z put it back";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyz\n", ReadFile("doc.txt")) << "a second Ctrl+Z put it back";
   Keys("Home shift+End ctrl+c");
   EXPECT_EQ("Hello abc Дом Καλη ąčęxyz", Sh("xclip -o -selection clipboard")) << "the copy reached other programs";
   // xclip serves the selection from a background process: not from the pipe Sh reads.
@@ -279,32 +261,32 @@ TEST_F(EditorWindow, TypingUndoTheXClipboardAndSaving) {
     SleepMs(50);
   ASSERT_EQ("Καλη", Sh("xclip -o -selection clipboard"));
   Keys("End ctrl+v ctrl+s");
-  EXPECT_EQ("Hello abc Дом Καλη ąčęxyzΚαλη\n", ReadFile(Path("doc.txt"))) << "another program's text pasted";
+  EXPECT_EQ("Hello abc Дом Καλη ąčęxyzΚαλη\n", ReadFile("doc.txt")) << "another program's text pasted";
 }
 
 // A coded file keeps its languages on disk, so the save shows which language the text took.
 TEST_F(EditorWindow, TheLanguageBarAndShortcutsSwitchLanguages) {
-  WriteFile(Path("doc.coded"), "~E~Hello\n");
+  WriteFile("doc.coded", "~E~Hello\n");
   OpenEditor(Path("doc.coded"));
   Keys("End ctrl+4");
   Type("ab");
   Keys("ctrl+s");
-  EXPECT_EQ("~E~Hello~G~ab\n", ReadFile(Path("doc.coded"))) << "Ctrl+4: what is typed next is Greek";
+  EXPECT_EQ("~E~Hello~G~ab\n", ReadFile("doc.coded")) << "Ctrl+4: what is typed next is Greek";
   Click(440, 14); // Turkish, the fifth entry of the language bar
   Type("cd");
   Keys("ctrl+s");
-  EXPECT_EQ("~E~Hello~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the bar switched to Turkish";
+  EXPECT_EQ("~E~Hello~G~ab~T~cd\n", ReadFile("doc.coded")) << "the bar switched to Turkish";
   Keys("Home shift+Right shift+Right ctrl+3 ctrl+s");
-  EXPECT_EQ("~R~He~E~llo~G~ab~T~cd\n", ReadFile(Path("doc.coded"))) << "the selection became Russian";
+  EXPECT_EQ("~R~He~E~llo~G~ab~T~cd\n", ReadFile("doc.coded")) << "the selection became Russian";
   // Applying a language is no edit: Ctrl+Z takes back the typing (one edit, as it went on
   // where it stopped) and leaves the language applied since.
   Keys("ctrl+z ctrl+s");
-  EXPECT_EQ("~R~He~E~llo\n", ReadFile(Path("doc.coded")));
+  EXPECT_EQ("~R~He~E~llo\n", ReadFile("doc.coded"));
 }
 
 // The window manager's close button: WM_DELETE_WINDOW, as a window manager sends it.
 TEST_F(EditorWindow, ClosingTheWindowEndsTheProgram) {
-  WriteFile(Path("doc.txt"), kText);
+  WriteFile("doc.txt", kText);
   OpenEditor(Path("doc.txt"));
   XEvent ev = {};
   ev.xclient.type = ClientMessage;
@@ -315,22 +297,22 @@ TEST_F(EditorWindow, ClosingTheWindowEndsTheProgram) {
   ev.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window_, False, NoEventMask, &ev);
   XFlush(display_);
-  EXPECT_EQ(0, WaitExit(editor_, 5000)) << ReadFile(Path("editor.log"));
-  EXPECT_EQ("<missing>", ReadFile(Path("doc.txt.recovered"))) << "nothing unsaved to recover";
+  EXPECT_EQ(0, WaitExit(editor_, 5000)) << ReadFile("editor.log");
+  EXPECT_EQ("<missing>", ReadFile("doc.txt.recovered")) << "nothing unsaved to recover";
 }
 
 TEST_F(EditorWindow, ALostConnectionSavesARecoveryFile) {
-  WriteFile(Path("doc.txt"), kText);
+  WriteFile("doc.txt", kText);
   OpenEditor(Path("doc.txt"));
   XCloseDisplay(display_); // first, or the test's own connection would be lost too
   display_ = nullptr;
   kill(server_, SIGKILL);
   waitpid(server_, nullptr, 0);
   server_ = 0;
-  EXPECT_EQ(1, WaitExit(editor_, 5000)) << ReadFile(Path("editor.log"));
-  EXPECT_NE(std::string::npos, ReadFile(Path("editor.log")).find("recovered")) << ReadFile(Path("editor.log"));
-  EXPECT_EQ(kText, ReadFile(Path("doc.txt.recovered")));
-  EXPECT_EQ(kText, ReadFile(Path("doc.txt"))) << "the file itself is untouched";
+  EXPECT_EQ(1, WaitExit(editor_, 5000)) << ReadFile("editor.log");
+  EXPECT_NE(std::string::npos, ReadFile("editor.log").find("recovered")) << ReadFile("editor.log");
+  EXPECT_EQ(kText, ReadFile("doc.txt.recovered"));
+  EXPECT_EQ(kText, ReadFile("doc.txt")) << "the file itself is untouched";
 }
 
 } // namespace

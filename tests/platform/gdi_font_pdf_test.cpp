@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_bytes.h"
+#include "common/test_folder.h"
 #include "platform/internal/gdi_dc.h"
 #include "platform/internal/gdi_page_record.h"
 #include "platform/internal/gdi_printer.h"
@@ -26,13 +27,12 @@ int Occurrences(const std::string& s, const std::string& what) {
   return n;
 }
 
-class GdiPdf : public testing::Test {
+class GdiPdf : public TestFolder {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gdi_pdf_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
-    output_ = dir_ + "/doc.pdf";
+    TestFolder::SetUp();
+    if (HasFatalFailure()) return;
+    output_ = Path("doc.pdf");
     dc_ = CreateDC("VPRINTER", NULL, output_.c_str(), NULL);
     ASSERT_NE(0, dc_);
     ASSERT_GT(Escape(dc_, STARTDOC, 3, "doc", NULL), 0);
@@ -41,8 +41,7 @@ protected:
     SelectObject(dc_, GetStockObject(SYSTEM_FONT));
     if (font_) DeleteObject(font_);
     DeleteDC(dc_);
-    unlink(output_.c_str());
-    rmdir(dir_.c_str());
+    TestFolder::TearDown();
   }
   // An outline font selected into the printer; false when the machine has none.
   bool UseOutlineFont(int height) {
@@ -57,7 +56,7 @@ protected:
     EXPECT_GT(Escape(dc_, ENDDOC, 0, NULL, NULL), 0);
     return ReadFileBytes(output_);
   }
-  std::string dir_, output_;
+  std::string output_;
   HDC dc_ = 0;
   HFONT font_ = 0;
 };

@@ -37,15 +37,21 @@ const Paragraph kSix[] = {
 };
 // clang-format on
 
+// Codes utf8 and expects coded, then reads what it gave back and expects back.
+void ExpectRoundTrip(const LanguageTable* table, const std::string& utf8, const std::string& coded,
+                     const std::string& back) {
+  std::string gotCoded, gotBack;
+  BridgeError error;
+  ASSERT_TRUE(Utf8ToCoded(table, utf8, &gotCoded, &error)) << error.message;
+  EXPECT_EQ(coded, gotCoded);
+  ASSERT_TRUE(CodedToUtf8(table, gotCoded, &gotBack, &error)) << error.message;
+  EXPECT_EQ(back, gotBack);
+}
+
 TEST(Bridge, EachOfTheSixLanguagesRoundTripsInItsOwnRun) {
   for (const Paragraph& p : kSix) {
     SCOPED_TRACE(p.language);
-    std::string coded, back;
-    BridgeError error;
-    ASSERT_TRUE(Utf8ToCoded(&kFile, p.utf8, &coded, &error)) << error.message;
-    EXPECT_EQ(p.coded, coded);
-    ASSERT_TRUE(CodedToUtf8(&kFile, coded, &back, &error)) << error.message;
-    EXPECT_EQ(p.utf8, back);
+    ExpectRoundTrip(&kFile, p.utf8, p.coded, p.utf8);
   }
 }
 
@@ -55,12 +61,7 @@ TEST(Bridge, AllSixAsOneTextEachParagraphBeginningWithItsSequence) {
     utf8 += std::string(utf8.empty() ? "" : "\n") + p.utf8;
     expected += std::string(expected.empty() ? "" : "\r\n") + p.coded;
   }
-  std::string coded, back;
-  BridgeError error;
-  ASSERT_TRUE(Utf8ToCoded(&kFile, utf8, &coded, &error)) << error.message;
-  EXPECT_EQ(expected, coded);
-  ASSERT_TRUE(CodedToUtf8(&kFile, coded, &back, &error));
-  EXPECT_EQ(utf8, back);
+  ExpectRoundTrip(&kFile, utf8, expected, utf8);
 }
 
 TEST(Bridge, MixedLinesSwitchOnlyWhereACharacterNeedsItAndKeepWordsWhole) {
@@ -89,12 +90,7 @@ TEST(Bridge, MixedLinesSwitchOnlyWhereACharacterNeedsItAndKeepWordsWhole) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string coded, back;
-    BridgeError error;
-    ASSERT_TRUE(Utf8ToCoded(&kFile, c.utf8, &coded, &error)) << error.message;
-    EXPECT_EQ(c.coded, coded);
-    ASSERT_TRUE(CodedToUtf8(&kFile, coded, &back, &error));
-    EXPECT_EQ(c.utf8, back);
+    ExpectRoundTrip(&kFile, c.utf8, c.coded, c.utf8);
   }
 }
 
@@ -117,12 +113,7 @@ TEST(Bridge, LineEndsAndParagraphs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string coded, back;
-    BridgeError error;
-    ASSERT_TRUE(Utf8ToCoded(&kFile, c.utf8, &coded, &error)) << error.message;
-    EXPECT_EQ(c.coded, coded);
-    ASSERT_TRUE(CodedToUtf8(&kFile, coded, &back, &error));
-    EXPECT_EQ(c.back, back);
+    ExpectRoundTrip(&kFile, c.utf8, c.coded, c.back);
   }
   std::string crlf;
   BridgeError error;
@@ -164,12 +155,7 @@ TEST(Bridge, Utf8ThatCannotBeCodedFailsNamingTheByte) {
 
 TEST(Bridge, TheEditorsEscapeByteLetsATildeBeText) {
   const LanguageTable editor = StandardLanguages(LANGUAGE_EDITOR_ESC);
-  std::string coded, back;
-  BridgeError error;
-  ASSERT_TRUE(Utf8ToCoded(&editor, "~/notes", &coded, &error));
-  EXPECT_EQ("\x1B" "E\x1B~/notes", coded);
-  ASSERT_TRUE(CodedToUtf8(&editor, coded, &back, &error));
-  EXPECT_EQ("~/notes", back);
+  ExpectRoundTrip(&editor, "~/notes", "\x1B" "E\x1B~/notes", "~/notes");
 }
 
 TEST(Bridge, CodedTextThatCannotBeReadFailsNamingTheByte) {
