@@ -145,8 +145,13 @@ WORD RedisplayRange(ViewInfo FAR* view, HWND hwnd, TextPos start, TextPos end,
     return 1;
   int outcome = ChooseRows(&r, oldTop, startSide, startRow, endSide, endRow);
   if (outcome != GO_REPAINT) return outcome == GO_FAIL ? 1 : 0;
-  /* A row keeps its text left of the range's start only while the window did not move. */
+  /* A row keeps its text left of the range only while the window did not move, and only
+     left of the character before it: that glyph's neighbour changed font, and ink of the
+     old glyph may have reached back over it (a hooked descender), as an edit's repaint
+     also starts at the character before the change. */
   WORD partial = view->viewTop == oldTop ? 1 : 0;
-  return RepaintRows(view, hwnd, r.first, r.lastRow, lineHeight, start, textRect, origin.x,
+  WORD column = TextPosColumn(start);
+  TextPos eraseFrom = column > 1 ? TextPosMake(TextPosPara(start), (WORD)(column - 1)) : start;
+  return RepaintRows(view, hwnd, r.first, r.lastRow, lineHeight, eraseFrom, textRect, origin.x,
                      origin.y, partial);
 }

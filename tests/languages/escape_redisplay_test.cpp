@@ -87,11 +87,11 @@ TEST_F(EscapeRedisplay, AWordFromBelowThatFitsTheLastRowRepaintsIt) {
 }
 
 TEST_F(EscapeRedisplay, AFontOfTheSameWidthRepaintsTheRowFromTheRangeOn) {
-  Load(Document(12));
-  WORD start = IndexOf(NumberedChars(2), 2);
+  Load(Document(12, {{3, "abcd"}}));
+  WORD start = IndexOf(NumberedChars(2), 3); /* the "c" */
   RepaintMap map = Apply(start, (WORD)(start + 1), "~4~");
   EXPECT_EQ(map.rows, "..>.......");
-  EXPECT_EQ(map.fromX[2], 18);
+  EXPECT_EQ(map.fromX[2], 18); /* from the character before the range: its ink may reach on */
   EXPECT_EQ(Count(VN_UPDATE), 1);
   ExpectSettled();
 }
